@@ -1,0 +1,6 @@
+#include "catalogue/wheels35/Wheels35.h"
+
+WheelIndexTable Wheel35Table(int /*n*/)
+{
+    return {};
+}
