@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/WheelProperties.h"
+
+namespace {
+// The seven rows of a known 3-if-3 wheel on 9 indices would be longer to state;
+// the full system of 7 indices (all 7 six-subsets) covers everything.
+const WheelIndexRow kFull7[] = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 6, 7}, {1, 2, 3, 5, 6, 7},
+                                {1, 2, 4, 5, 6, 7}, {1, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7}};
+const WheelIndexRow kTwoRows[] = {{1, 2, 3, 4, 5, 6}, {4, 5, 6, 7, 8, 9}};
+}  // namespace
+
+TEST(WheelProperties, WellFormedRows)
+{
+    std::string why;
+    EXPECT_TRUE(RowsAreWellFormed(7, kFull7));
+    const WheelIndexRow bad[] = {{1, 2, 3, 4, 6, 5}};
+    EXPECT_FALSE(RowsAreWellFormed(7, bad, &why));
+    EXPECT_EQ(why, "row 1 place 6 holds 5");
+    const WheelIndexRow outOfRange[] = {{1, 2, 3, 4, 5, 8}};
+    EXPECT_FALSE(RowsAreWellFormed(7, outOfRange));
+}
+
+TEST(WheelProperties, CoverageAndFirstUncoveredSubset)
+{
+    EXPECT_TRUE(CoversAllPSubsets(7, kFull7, 3));
+    EXPECT_EQ(CountUncoveredPSubsets(7, kFull7, 3), 0);
+    // On 9 indices two rows miss triples such as {1,2,7}; the first one in
+    // lexicographic order is {1,2,7}.
+    std::vector<int> first;
+    EXPECT_FALSE(CoversAllPSubsets(9, kTwoRows, 3, 3, &first));
+    EXPECT_EQ(first, (std::vector<int>{1, 2, 7}));
+    // 84 triples in all; 20 + 20 - 1 lie in a row.
+    EXPECT_EQ(CountUncoveredPSubsets(9, kTwoRows, 3), 84 - 39);
+    // Every 5 of the 9 indices have 3 in one of the two rows (pigeonhole).
+    EXPECT_TRUE(CoversAllPSubsets(9, kTwoRows, 5));
+    // But not every 4: {1,2,7,8} has two in each row.
+    EXPECT_FALSE(CoversAllPSubsets(9, kTwoRows, 4, 3, &first));
+    EXPECT_EQ(first, (std::vector<int>{1, 2, 7, 8}));
+}
