@@ -1,0 +1,485 @@
+#include "platform/CDialog.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <charconv>
+
+namespace {
+
+Qt::Alignment StaticAlignment(unsigned style)
+{
+    Qt::Alignment a = (style & kCenterV) ? Qt::AlignVCenter : Qt::AlignTop;
+    if (style & kCenterH)
+        a |= Qt::AlignHCenter;
+    else if (style & kRight)
+        a |= Qt::AlignRight;
+    else
+        a |= Qt::AlignLeft;
+    return a;
+}
+
+bool IsPushButton(QWidget* w)
+{
+    auto* b = qobject_cast<QPushButton*>(w);
+    return b && !b->isCheckable();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- exchange
+
+void DDX_Text(CDataExchange* pDX, int id, QString& value)
+{
+    if (pDX->m_bSaveAndValidate)
+        value = pDX->m_pDlgWnd->GetDlgItemText(id);
+    else
+        pDX->m_pDlgWnd->SetDlgItemText(id, value);
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value)
+{
+    if (pDX->m_bSaveAndValidate) {
+        value = pDX->m_pDlgWnd->GetDlgItemText(id).toStdString();
+    } else {
+        pDX->m_pDlgWnd->SetDlgItemText(id, QString::fromStdString(value));
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int id, int& value)
+{
+    if (!pDX->m_bSaveAndValidate) {
+        pDX->m_pDlgWnd->SetDlgItemText(id, QString::number(value));
+        return;
+    }
+    const std::string text = pDX->m_pDlgWnd->GetDlgItemText(id).trimmed().toStdString();
+    int parsed = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+        Platform::MessageBox(QStringLiteral("Bitte geben Sie eine ganze Zahl ein."), MB_ICONWARNING);
+        if (QWidget* w = pDX->m_pDlgWnd->GetDlgItem(id))
+            w->setFocus();
+        pDX->m_bFailed = true;
+        return;
+    }
+    value = parsed;
+}
+
+void DDX_Check(CDataExchange* pDX, int id, int& value)
+{
+    if (pDX->m_bSaveAndValidate)
+        value = pDX->m_pDlgWnd->IsDlgButtonChecked(id);
+    else
+        pDX->m_pDlgWnd->CheckDlgButton(id, value);
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index)
+{
+    auto* combo = pDX->m_pDlgWnd->Item<QComboBox>(id);
+    if (!combo)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        index = combo->currentIndex();
+    else
+        combo->setCurrentIndex(index);
+}
+
+// ------------------------------------------------------------------ dialog
+
+CDialog::CDialog(const DlgTemplate& tpl) : m_template(tpl)
+{
+    setFont(DialogUnits::DialogFont());
+    m_units = DialogUnits(font());
+    if (tpl.caption)
+        setWindowTitle(QString::fromUtf8(tpl.caption));
+}
+
+CDialog::~CDialog() = default;
+
+void CDialog::BindControl(int id, QWidget* control)
+{
+    m_bound[id] = control;
+}
+
+void CDialog::OnCommand(int id, int code, std::function<void()> handler)
+{
+    m_handlers[{id, code}] = std::move(handler);
+}
+
+bool CDialog::Create(QWidget* parent)
+{
+    if (m_bCreated)
+        return true;
+    setParent(parent, Qt::Widget);
+    setAutoFillBackground(true);
+    hide();
+    BuildControls();
+    m_bCreated = true;
+    OnInitDialog();
+    return true;
+}
+
+int CDialog::DoModal()
+{
+    if (!m_bCreated) {
+        Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowCloseButtonHint;
+        if (m_template.style & kDlgMinMax)
+            flags |= Qt::WindowMinMaxButtonsHint;
+        setWindowFlags(flags);
+        BuildControls();
+        m_bCreated = true;
+        if (OnInitDialog()) {
+            // The first control that takes the focus gets it.
+            for (const auto& item : m_template.items) {
+                QWidget* w = GetDlgItem(item.id);
+                if (w && (item.style & kTabStop) && w->isEnabled() && !w->isHidden()) {
+                    w->setFocus();
+                    break;
+                }
+            }
+        }
+    }
+    m_bModal = true;
+    return exec();
+}
+
+void CDialog::EndDialog(int result)
+{
+    if (m_bModal) {
+        QDialog::done(result);
+    } else {
+        // A page ends by hiding itself; its window stays.
+        setResult(result);
+        hide();
+    }
+}
+
+void CDialog::BuildControls()
+{
+    resize(m_units.ToPixels(0, 0, m_template.cx, m_template.cy).size());
+    for (const auto& item : m_template.items) {
+        QWidget* w = nullptr;
+        if (item.id != IDC_STATIC) {
+            auto bound = m_bound.find(item.id);
+            if (bound != m_bound.end())
+                w = bound->second;
+        }
+        if (w)
+            w->setParent(this);
+        else
+            w = MakeControl(item);
+        ApplyItem(item, w);
+        if (item.id != IDC_STATIC) {
+            m_controls[item.id] = w;
+            ConnectNotifications(item.id, w);
+        }
+    }
+}
+
+QWidget* CDialog::MakeControl(const DlgItem& item)
+{
+    switch (item.kind) {
+        case CtlKind::PushButton:
+        case CtlKind::DefPushButton: return new QPushButton(this);
+        case CtlKind::CheckBox:
+            if (item.style & kPushLike) {
+                auto* b = new QPushButton(this);
+                b->setCheckable(true);
+                return b;
+            }
+            return new QCheckBox(this);
+        case CtlKind::RadioButton: return new QRadioButton(this);
+        case CtlKind::GroupBox: return new QGroupBox(this);
+        case CtlKind::Static: return new QLabel(this);
+        case CtlKind::Edit:
+            if (item.style & kMultiLine)
+                return new QPlainTextEdit(this);
+            return new QLineEdit(this);
+        case CtlKind::ComboBox: return new QComboBox(this);
+        case CtlKind::ListView: {
+            auto* list = new QTreeWidget(this);
+            list->setRootIsDecorated(false);
+            list->setUniformRowHeights(true);
+            list->setHeaderHidden(false);
+            return list;
+        }
+        case CtlKind::TabControl: return new QTabWidget(this);
+        case CtlKind::Progress: {
+            auto* bar = new QProgressBar(this);
+            bar->setTextVisible(false);
+            return bar;
+        }
+    }
+    return new QWidget(this);
+}
+
+void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
+{
+    QRect r = m_units.ToPixels(item.x, item.y, item.cx, item.cy);
+    if (item.kind == CtlKind::ComboBox)
+        r.setHeight(std::min(r.height(), w->sizeHint().height()));
+    w->setGeometry(r);
+    w->setFont(font());
+    const QString text = item.text ? QString::fromUtf8(item.text) : QString();
+
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(text);
+        if (auto* pb = qobject_cast<QPushButton*>(w))
+            pb->setAutoDefault(false);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(text);
+        label->setAlignment(StaticAlignment(item.style));
+        label->setWordWrap(!(item.style & kNoWrap) && !(item.style & kCenterV));
+        if (item.style & kSunken)
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        else if (item.style & kBorder)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        group->setTitle(text);
+        group->setAlignment((item.style & kCenterH) ? Qt::AlignHCenter : Qt::AlignLeft);
+        group->lower();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(text);
+        edit->setReadOnly(item.style & kReadOnly);
+        if (item.limit > 0)
+            edit->setMaxLength(item.limit);
+        if (item.style & kRight)
+            edit->setAlignment(Qt::AlignRight);
+        if (item.style & kNumber)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        plain->setPlainText(text);
+        plain->setReadOnly(item.style & kReadOnly);
+        plain->setVerticalScrollBarPolicy((item.style & kVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        plain->setHorizontalScrollBarPolicy((item.style & kHScroll) ? Qt::ScrollBarAsNeeded
+                                                                    : Qt::ScrollBarAlwaysOff);
+        if (!(item.style & kHScroll) && !(item.style & kAutoHScroll))
+            plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        else
+            plain->setLineWrapMode(QPlainTextEdit::NoWrap);
+    } else if (!text.isEmpty()) {
+        w->setWindowTitle(text);
+    }
+
+    switch (item.kind) {
+        case CtlKind::Static:
+        case CtlKind::GroupBox:
+        case CtlKind::Progress: w->setFocusPolicy(Qt::NoFocus); break;
+        default: w->setFocusPolicy((item.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus); break;
+    }
+    w->setEnabled(!(item.style & kDisabled));
+    w->setVisible(!(item.style & kHidden));
+}
+
+void CDialog::ConnectNotifications(int id, QWidget* w)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        connect(b, &QAbstractButton::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        connect(edit, &QLineEdit::textChanged, this, [this, id] { Notify(id, EN_CHANGE); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, id] { Notify(id, EN_KILLFOCUS); });
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        connect(plain, &QPlainTextEdit::textChanged, this, [this, id] { Notify(id, EN_CHANGE); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        connect(combo, &QComboBox::activated, this, [this, id] { Notify(id, CBN_SELCHANGE); });
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+        connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, id] { Notify(id, LVN_ITEMCHANGED); });
+        connect(tree, &QTreeWidget::itemClicked, this, [this, id] { Notify(id, NM_CLICK); });
+        connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, id] { Notify(id, NM_DBLCLK); });
+    }
+}
+
+void CDialog::Notify(int id, int code)
+{
+    if (m_nExchangeDepth > 0)
+        return;
+    auto it = m_handlers.find({id, code});
+    if (it != m_handlers.end()) {
+        // Copy: a handler may replace its own table entry.
+        auto handler = it->second;
+        handler();
+        return;
+    }
+    if (code == BN_CLICKED && id == IDOK)
+        OnOK();
+    else if (code == BN_CLICKED && id == IDCANCEL)
+        OnCancel();
+}
+
+CDialog* CDialog::OwnerOf(QWidget* control)
+{
+    for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* dlg = qobject_cast<CDialog*>(w))
+            return dlg;
+    return nullptr;
+}
+
+QWidget* CDialog::GetDlgItem(int id) const
+{
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+void CDialog::SetDlgItemText(int id, const QString& text)
+{
+    QWidget* w = GetDlgItem(id);
+    if (!w)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->setPlainText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        group->setTitle(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->setCurrentText(text);
+    else
+        w->setWindowTitle(text);
+}
+
+QString CDialog::GetDlgItemText(int id) const
+{
+    QWidget* w = GetDlgItem(id);
+    if (!w)
+        return {};
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        return plain->toPlainText();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* group = qobject_cast<QGroupBox*>(w))
+        return group->title();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentText();
+    return w->windowTitle();
+}
+
+void CDialog::ShowDlgItem(int id, bool show)
+{
+    if (QWidget* w = GetDlgItem(id))
+        w->setVisible(show);
+}
+
+bool CDialog::IsDlgItemVisible(int id) const
+{
+    QWidget* w = GetDlgItem(id);
+    return w && !w->isHidden();
+}
+
+void CDialog::EnableDlgItem(int id, bool enable)
+{
+    if (QWidget* w = GetDlgItem(id))
+        w->setEnabled(enable);
+}
+
+bool CDialog::IsDlgItemEnabled(int id) const
+{
+    QWidget* w = GetDlgItem(id);
+    return w && w->isEnabled();
+}
+
+void CDialog::CheckDlgButton(int id, int check)
+{
+    if (auto* b = Item<QAbstractButton>(id)) {
+        b->setCheckable(true);
+        b->setChecked(check == BST_CHECKED);
+    }
+}
+
+int CDialog::IsDlgButtonChecked(int id) const
+{
+    auto* b = Item<QAbstractButton>(id);
+    return b && b->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+bool CDialog::UpdateData(bool bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    ++m_nExchangeDepth;
+    DoDataExchange(&dx);
+    --m_nExchangeDepth;
+    return !dx.m_bFailed;
+}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+int CDialog::DefaultButtonId() const
+{
+    for (const auto& item : m_template.items)
+        if (item.kind == CtlKind::DefPushButton)
+            return item.id;
+    return IDOK;
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // A focused push button is the default one while it has the focus.
+            QWidget* focus = focusWidget();
+            int id = DefaultButtonId();
+            if (IsPushButton(focus) && isAncestorOf(focus)) {
+                for (const auto& [cid, w] : m_controls)
+                    if (w == focus)
+                        id = cid;
+            }
+            if (QWidget* w = GetDlgItem(id); w && !w->isEnabled())
+                break;
+            SendCommand(id);
+            break;
+        }
+        case Qt::Key_Escape: SendCommand(IDCANCEL); break;
+        default: QDialog::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void CDialog::reject()
+{
+    // The close box and the system menu's close command.
+    SendCommand(IDCANCEL);
+}
+
+void CDialog::accept()
+{
+    SendCommand(IDOK);
+}

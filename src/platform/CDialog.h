@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/DialogTemplate.h"
+#include "platform/DialogUnits.h"
+#include "platform/Platform.h"
+
+class CDialog;
+
+// Notification codes of the controls, as the message tables name them.
+enum NotifyCode : int {
+    BN_CLICKED = 0,
+    CBN_SELCHANGE = 1,
+    EN_SETFOCUS = 0x100,
+    EN_KILLFOCUS = 0x200,
+    EN_CHANGE = 0x300,
+    NM_CLICK = -2,
+    NM_DBLCLK = -3,
+    NM_RCLICK = -5,
+    LVN_ITEMCHANGED = -101,
+    LVN_COLUMNCLICK = -108,
+};
+
+// Check states of buttons.
+enum CheckState : int { BST_UNCHECKED = 0, BST_CHECKED = 1 };
+
+// One run of data exchange between a dialog's members and its controls.
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dlg, bool bSaveAndValidate) : m_pDlgWnd(dlg), m_bSaveAndValidate(bSaveAndValidate) {}
+    CDialog* m_pDlgWnd;
+    bool m_bSaveAndValidate;  // true: controls to members; false: members to controls
+    bool m_bFailed = false;
+};
+
+// The exchange routines for the member kinds the pages use.
+void DDX_Text(CDataExchange* pDX, int id, QString& value);
+void DDX_Text(CDataExchange* pDX, int id, std::string& value);
+void DDX_Text(CDataExchange* pDX, int id, int& value);
+void DDX_Check(CDataExchange* pDX, int id, int& value);
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
+
+// A dialog made from its template: the main window (modal) or a page (a child
+// inside another window). Controls are reachable by their ids; events reach
+// the member functions registered in the dialog's message table; Enter and
+// Escape end in OnOK and OnCancel as the dialog manager of the original
+// platform does it.
+class CDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDialog(const DlgTemplate& tpl);
+    ~CDialog() override;
+
+    // A child page: builds the controls inside the parent and runs
+    // OnInitDialog. The page stays hidden until shown.
+    bool Create(QWidget* parent);
+    // A top-level dialog: builds the controls, runs OnInitDialog and the modal
+    // loop; answers the value passed to EndDialog.
+    int DoModal();
+    void EndDialog(int result);
+
+    const DlgTemplate& Template() const { return m_template; }
+    const DialogUnits& Units() const { return m_units; }
+    bool IsCreated() const { return m_bCreated; }
+
+    QWidget* GetDlgItem(int id) const;
+    template <class T>
+    T* Item(int id) const
+    {
+        return qobject_cast<T*>(GetDlgItem(id));
+    }
+    void SetDlgItemText(int id, const QString& text);
+    QString GetDlgItemText(int id) const;
+    void ShowDlgItem(int id, bool show);
+    bool IsDlgItemVisible(int id) const;
+    void EnableDlgItem(int id, bool enable);
+    bool IsDlgItemEnabled(int id) const;
+    void CheckDlgButton(int id, int check);
+    int IsDlgButtonChecked(int id) const;
+
+    // Moves values between members and controls; the controls' notifications
+    // are not delivered meanwhile.
+    bool UpdateData(bool bSaveAndValidate = true);
+    bool IsExchangingData() const { return m_nExchangeDepth > 0; }
+
+    // Delivers a control's notification to the message table, unless data
+    // exchange is running. Own controls call it for their events.
+    void Notify(int id, int code);
+    // Finds the dialog that owns a control.
+    static CDialog* OwnerOf(QWidget* control);
+
+    // The command of a button, as a click or the keyboard gives it.
+    void SendCommand(int id) { Notify(id, BN_CLICKED); }
+
+protected:
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // Before creation: 'control' stands for the template's control 'id'.
+    void BindControl(int id, QWidget* control);
+    // An entry of the message table.
+    void OnCommand(int id, int code, std::function<void()> handler);
+    template <class T>
+    void OnCommand(int id, int code, void (T::*handler)())
+    {
+        OnCommand(id, code, [this, handler] { (static_cast<T*>(this)->*handler)(); });
+    }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+    void accept() override;
+
+private:
+    void BuildControls();
+    QWidget* MakeControl(const DlgItem& item);
+    void ApplyItem(const DlgItem& item, QWidget* w);
+    void ConnectNotifications(int id, QWidget* w);
+    int DefaultButtonId() const;
+
+    const DlgTemplate& m_template;
+    DialogUnits m_units;
+    std::map<int, QWidget*> m_controls;
+    std::map<int, QWidget*> m_bound;
+    std::map<std::pair<int, int>, std::function<void()>> m_handlers;
+    int m_nExchangeDepth = 0;
+    bool m_bCreated = false;
+    bool m_bModal = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+// Dialog units as the Windows dialog manager defines them: a horizontal unit
+// is a quarter of the dialog font's average character width, a vertical unit
+// an eighth of its height.
+class DialogUnits {
+public:
+    // The dialog font: "MS Sans Serif" 8 points on the platform the program
+    // was designed on; here a sans font of the same metrics.
+    static QFont DialogFont();
+
+    // Average character width and height of a font, in pixels.
+    static QSize BaseUnits(const QFont& font);
+
+    explicit DialogUnits(const QFont& font = DialogFont());
+
+    int ToPixelsX(int x) const;
+    int ToPixelsY(int y) const;
+    QRect ToPixels(int x, int y, int cx, int cy) const;
+    QSize Base() const { return m_base; }
+
+private:
+    QSize m_base;
+};

@@ -1,0 +1,175 @@
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include "platform/AbortKeyWatcher.h"
+
+namespace {
+
+QPointer<QWidget> g_dialogOwner;
+
+int RealMessageBox(const QString& text, unsigned type)
+{
+    QMessageBox box(g_dialogOwner);
+    box.setWindowTitle(Platform::kAppName);
+    box.setText(text);
+    switch (type & 0xF0) {
+        case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+        case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+        default: break;
+    }
+    switch (type & 0x0F) {
+        case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Cancel: return IDCANCEL;
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        default: return IDOK;
+    }
+}
+
+bool RealShellOpen(const QString& url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* body = static_cast<std::string*>(user);
+    constexpr std::size_t kMaxBody = 4 * 1024 * 1024;  // draw documents are a few kilobytes
+    if (body->size() + size * count > kMaxBody)
+        return 0;
+    body->append(data, size * count);
+    return size * count;
+}
+
+bool RealHttpGet(const std::string& url, std::string& body)
+{
+    body.clear();
+    CURL* curl = curl_easy_init();
+    if (!curl)
+        return false;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    const CURLcode rc = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    if (rc != CURLE_OK || status != 200) {
+        body.clear();
+        return false;
+    }
+    return true;
+}
+
+PlatformSeams RealSeams()
+{
+    PlatformSeams s;
+    s.messageBox = RealMessageBox;
+    s.openFileNames = [](const QString& title, const QString& filter) {
+        return QFileDialog::getOpenFileNames(g_dialogOwner, title, QString(), filter);
+    };
+    s.saveFileName = [](const QString& title, const QString& defaultName, const QString& filter) {
+        return QFileDialog::getSaveFileName(g_dialogOwner, title, defaultName, filter);
+    };
+    s.shellOpen = RealShellOpen;
+    s.setClipboardText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+    s.abortKeyDown = [] { return AbortKeyWatcher::Instance().IsAbortKeyDown(); };
+    s.drainEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+    s.now = [] { return std::time(nullptr); };
+    s.httpGet = RealHttpGet;
+    return s;
+}
+
+PlatformSeams& TheSeams()
+{
+    static PlatformSeams seams = RealSeams();
+    return seams;
+}
+
+}  // namespace
+
+namespace Platform {
+
+PlatformSeams& Seams()
+{
+    return TheSeams();
+}
+
+void ResetSeams()
+{
+    TheSeams() = RealSeams();
+}
+
+int MessageBox(const QString& text, unsigned type)
+{
+    return Seams().messageBox(text, type);
+}
+
+QStringList GetOpenFileNames(const QString& title, const QString& filter)
+{
+    return Seams().openFileNames(title, filter);
+}
+
+QString GetSaveFileName(const QString& title, const QString& defaultName, const QString& filter)
+{
+    return Seams().saveFileName(title, defaultName, filter);
+}
+
+bool ShellOpen(const QString& url)
+{
+    return Seams().shellOpen(url);
+}
+
+void SetClipboardText(const QString& text)
+{
+    Seams().setClipboardText(text);
+}
+
+bool IsAbortKeyDown()
+{
+    return Seams().abortKeyDown();
+}
+
+void DrainEvents()
+{
+    Seams().drainEvents();
+}
+
+std::time_t Now()
+{
+    return Seams().now();
+}
+
+bool HttpGet(const std::string& url, std::string& body)
+{
+    return Seams().httpGet(url, body);
+}
+
+void SetDialogOwner(QWidget* owner)
+{
+    g_dialogOwner = owner;
+}
+
+}  // namespace Platform
