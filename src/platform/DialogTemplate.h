@@ -43,6 +43,13 @@ enum CtlStyle : unsigned {
     kOwnerDraw = 1u << 18,    // owner-drawn button
     kAutoHScroll = 1u << 19,  // edit: scrolls horizontally
     kSort = 1u << 20,         // list or combo box: sorted
+    kGroup = 1u << 21,        // first control of a group (arrow keys move within it)
+    kDialogFrame = 1u << 22,  // raised double-edged frame of a dialog
+    kShowSelAlways = 1u << 23, // list: selection stays shown without the focus
+    kVertical = 1u << 24,     // progress bar: fills from bottom to top
+    kComboEdit = 1u << 25,    // combo box: drop-down with an edit field instead of a list
+    kPassword = 1u << 26,     // edit: shows password characters
+    kLeft = 1u << 27,         // push button: text left-aligned
 };
 
 // Id of controls that no code addresses (static texts, frames).
