@@ -43,10 +43,10 @@ std::string CheckPatternPairs(const std::string& cut, int n, bool digitPending)
         for (int k = 0; k < n; ++k) {
             const int v = PairValue(cut, static_cast<std::size_t>(k));
             if (!g_numberChosen[v - 1])
-                return head + "Eine einzelne Ziffer steht noch aus, so dass \"" +
+                return "Fehler! Die Musterzahlen enthalten eine einzelne Ziffer, so dass \"" +
                        cut.substr(2 * static_cast<std::size_t>(k), 2) + "\" an Stelle " +
                        std::to_string(k + 1) +
-                       " keine ausgewählte Zahl ist.\r\nBitte vervollständigen oder löschen Sie die Ziffer!" +
+                       " keine ausgewählte Zahl ist!\r\nBitte vervollständigen oder löschen Sie die Ziffer." +
                        kAborted;
         }
     }

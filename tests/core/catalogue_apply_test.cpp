@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/CatalogueRegistry.h"
+#include "catalogue/SortRowNumbers.h"
 #include "generate_test_support.h"
 
 namespace {
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTextCase{"ZeroPairInLongerText", "01000203040506070809"},
                       BadTextCase{"NumberTwice", "01020304050607080801"},
                       BadTextCase{"NumberAbove49", "010203040506070850"},
-                      // 1 to 8 chosen, then a 1 typed and 9 clicked: the pairs read 08, 10, 9
+                      // 1 to 8 chosen, then a 1 typed and 9 clicked: the pairs read ... 08, 10 and 9
                       BadTextCase{"PendingDigitShiftsPairs", "0102030405060708109"},
                       // a 1 inserted in the middle: the pairs read 01 twice, then 70
                       BadTextCase{"InsertedDigit", "0102030405060170809"}),
@@ -214,6 +215,41 @@ TEST_F(CatalogueApplyTest, MessageNamesTheFaultyPair)
               "ist keine gültige Musterzahl!\r\nDie Operation wurde abgebrochen!");
     const CatalogueApplyResult twice = ApplyCatalogueSystem(kVew609, "010203040506070801", true);
     EXPECT_NE(twice.message.find("Die Zahl 01 kommt mehrfach vor!"), std::string::npos) << twice.message;
+}
+
+TEST_F(CatalogueApplyTest, PendingDigitOutOfStepIsNamed)
+{
+    // 1 to 8 chosen, a 1 typed, then 9 clicked: the ninth pair reads 10.
+    const std::string text = Choose({9}, Choose({1, 2, 3, 4, 5, 6, 7, 8}) + "1");
+    ASSERT_EQ(text, "0102030405060708109");
+    const CatalogueApplyResult r = ApplyCatalogueSystem(kVew609, text, true);
+    EXPECT_EQ(r.message,
+              "Fehler! Die Musterzahlen enthalten eine einzelne Ziffer, so dass \"10\" an Stelle 9 keine "
+              "ausgewählte "
+              "Zahl ist!\r\nBitte vervollständigen oder löschen Sie die Ziffer.\r\nDie Operation wurde "
+              "abgebrochen!");
+}
+
+TEST_F(CatalogueApplyTest, PastedTextOfOddLengthWaitsForItsDigit)
+{
+    // A pasted text of odd length chooses nothing; the click does not guess
+    // where the single digit belongs.
+    const std::string text = "0102030405060708091";
+    ASSERT_EQ(ParsePatternNumberText(text).text, text);
+    EXPECT_EQ(ApplyCatalogueSystem(kVew609, text, true).code, kCatalogueInvalidNumbers);
+    // Once the digit is gone, the text is parsed and applied.
+    const std::string even = ParsePatternNumberText(text.substr(0, 18)).text;
+    EXPECT_EQ(ApplyCatalogueSystem(kVew609, even, true).code, kCatalogueApplied);
+}
+
+TEST(SortRowNumbers, SortsSixPlacesAsSignedBytesAndKeepsTheSeventh)
+{
+    SystemRow row{{49, 5, 17, 1, 33, 2, 44}};
+    SortRowNumbers(row);
+    EXPECT_EQ(row, (SystemRow{{1, 2, 5, 17, 33, 49, 44}}));
+    SystemRow wide{{3, 200, 1, 2, 5, 4, 0}};  // 200 compares as -56
+    SortRowNumbers(wide);
+    EXPECT_EQ(wide, (SystemRow{{200, 1, 2, 3, 4, 5, 0}}));
 }
 
 TEST_F(CatalogueApplyTest, EntryWithoutTableIsNeverApplied)
