@@ -1,0 +1,176 @@
+#include "editor/SystemNumberSwap.h"
+
+#include <algorithm>
+
+#include "catalogue/SortRowNumbers.h"
+#include "editor/PatternNumbers.h"
+#include "system/CurrentSystem.h"
+#include "system/MainTitle.h"
+
+int g_bSwapShowing = 0;
+std::vector<int> g_swapNewNumbers(50, 0);
+
+namespace {
+
+constexpr const char* kAborted = "\r\nDie Operation wurde abgebrochen!";
+
+// Value of the k-th pair (from 0) of a numbers text, or -1 when it is not two digits.
+int PairValue(const std::string& text, std::size_t k)
+{
+    if (2 * k + 1 >= text.size())
+        return -1;
+    const char a = text[2 * k];
+    const char b = text[2 * k + 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9')
+        return -1;
+    return (a - '0') * 10 + (b - '0');
+}
+
+SwapResult Refused(std::string message)
+{
+    SwapResult r;
+    r.code = kSwapRefused;
+    r.message = std::move(message);
+    r.label = SwapLabel::Ruler;
+    r.labelText = kPatternRulerText;
+    r.resetIcons = true;
+    return r;
+}
+
+// Checks the new numbers against the old ones and the rows; answers an error
+// message or an empty text.
+std::string CheckNewNumbers(const std::vector<int>& oldNumbers, const std::vector<int>& newNumbers,
+                            const std::string& newText)
+{
+    bool seen[50] = {};
+    for (std::size_t k = 0; k < newNumbers.size(); ++k) {
+        const int v = newNumbers[k];
+        if (v < 1 || v > 49)
+            return "Fehler! \"" + newText.substr(2 * k, 2) + "\" an Stelle " + std::to_string(k + 1) +
+                   " ist keine gültige Musterzahl (01 bis 49)!" + kAborted;
+        if (seen[v])
+            return "Fehler! Die neue Zahl " + PatternPair(v) + " ist mehrfach ausgewählt!" + kAborted;
+        seen[v] = true;
+    }
+    // Numbers that stay in the rows: present, but no old number.
+    bool inRows[256] = {};
+    for (int r = 0; r < g_nRows; ++r)
+        for (int c = 0; c < 6; ++c)
+            inRows[g_systemRows[static_cast<std::size_t>(r)].num[c]] = true;
+    for (const int v : newNumbers) {
+        const bool isOld = std::find(oldNumbers.begin(), oldNumbers.end(), v) != oldNumbers.end();
+        if (inRows[v] && !isOld)
+            return "Fehler! Die neue Zahl " + PatternPair(v) +
+                   " steht bereits im System und wird nicht ausgetauscht:\r\n"
+                   "die Spielreihen würden Zahlen doppelt enthalten!" +
+                   kAborted;
+    }
+    return {};
+}
+
+int CountDistinctRowNumbers()
+{
+    bool seen[256] = {};
+    int count = 0;
+    for (int r = 0; r < g_nRows; ++r) {
+        for (const std::uint8_t v : g_systemRows[static_cast<std::size_t>(r)].num) {
+            if (v != 0 && !seen[v]) {
+                seen[v] = true;
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+SwapResult SwapSystemNumbers(const std::string& patternText)
+{
+    if (g_nNumbersPerRow == 0 || !g_bSystemLoaded)
+        return {};
+    if (g_nNumbersPerRow != 6) {
+        SwapResult r;
+        r.code = kSwapRefused;
+        r.message =
+            "Fehler: Derzeit werden nur 6 Zahlen pro Spielreihe unterstützt!\r\nDie Operation wurde "
+            "abgebrochen!";
+        r.resetIcons = true;
+        return r;
+    }
+    if (g_strSystemNumbers.empty())
+        return Refused("Fehler: Kein _geladenes_ Lottosystem vorhanden!\r\nDie Operation wurde abgebrochen!");
+
+    g_bSwapShowing = g_bSwapShowing ? 0 : 1;
+    const std::size_t pairs = g_strSystemNumbers.size() / 2;
+
+    if (g_bSwapShowing == 1) {
+        SwapResult r;
+        r.code = kSwapShown;
+        r.label = SwapLabel::Numbers;
+        r.labelText = g_strSystemNumbers;
+        for (std::size_t k = 0; k < pairs; ++k) {
+            const int v = PairValue(g_strSystemNumbers, k);
+            if (v >= 1 && v <= 49)
+                r.markedNumbers.push_back(v);
+        }
+        return r;
+    }
+
+    if (patternText.size() != g_strSystemNumbers.size())
+        return Refused(
+            "Die Anzahl der ausgewählten Musterzahlen \r\nentspricht nicht der Anzahl der Systemzahlen! "
+            "\r\nDie Operation wurde abgebrochen!");
+
+    std::vector<int> oldNumbers(pairs);
+    std::vector<int> newNumbers(pairs);
+    for (std::size_t k = 0; k < pairs; ++k) {
+        oldNumbers[k] = PairValue(g_strSystemNumbers, k);
+        newNumbers[k] = PairValue(patternText, k);
+    }
+    const std::string error = CheckNewNumbers(oldNumbers, newNumbers, patternText);
+    if (!error.empty())
+        return Refused(error);
+
+    // The new numbers are distinct numbers 1 to 49, so there are at most 49.
+    for (std::size_t k = 0; k < pairs; ++k) {
+        g_patternNumbers[k + 1] = oldNumbers[k];
+        g_swapNewNumbers[k + 1] = newNumbers[k];
+    }
+
+    for (int r = 0; r < g_nRows; ++r) {
+        SystemRow& row = g_systemRows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < 6; ++c) {
+            if (row.num[c] == 0)
+                continue;
+            const auto it = std::find(oldNumbers.begin(), oldNumbers.end(), row.num[c]);
+            if (it != oldNumbers.end())
+                row.num[c] =
+                    static_cast<std::uint8_t>(newNumbers[static_cast<std::size_t>(it - oldNumbers.begin())]);
+        }
+        row.num[6] = 0;
+        SortRowNumbers(row);
+    }
+
+    g_strSystemNumbers = patternText;
+    SetSystemNumberCount(CountDistinctRowNumbers());
+    const auto lastUnderscore = g_systemName.rfind('_');
+    g_systemName =
+        (lastUnderscore == std::string::npos ? std::string() : g_systemName.substr(0, lastUnderscore + 1)) +
+        g_strSystemNumbers;
+    SetTitleGenerated(g_systemName);
+    g_bCandidatesBuilt = false;
+
+    SwapResult r;
+    r.code = kSwapExchanged;
+    r.label = SwapLabel::Success;
+    r.labelText = kSwapSuccessText;
+    r.resetIcons = true;
+    return r;
+}
+
+void ResetSystemNumberSwap()
+{
+    g_bSwapShowing = 0;
+    g_swapNewNumbers.assign(50, 0);
+}
