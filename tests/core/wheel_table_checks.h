@@ -69,10 +69,14 @@ inline void ExpectWheel(int n, std::size_t rowCount, WheelIndexTable table, int 
 // The best row for any k of the n indices holds at least 'hits' of them, and
 // some k indices get no more. firstWithoutMore, when given, is the first
 // k-set in lexicographic order that no row meets in hits + 1 indices.
+// checkLeast = false skips the first half where the wheel's own guarantee
+// already implies it (a "3 bei 3" wheel gives three hits for any k >= 3).
 inline void ExpectGuarantee(int n, WheelIndexTable table, int k, int hits,
-                            const std::vector<int>& firstWithoutMore = {})
+                            const std::vector<int>& firstWithoutMore = {}, bool checkLeast = true)
 {
-    EXPECT_TRUE(CoversAllPSubsets(n, table, k, hits)) << k << " drawn, " << hits << " hits";
+    if (checkLeast) {
+        EXPECT_TRUE(CoversAllPSubsets(n, table, k, hits)) << k << " drawn, " << hits << " hits";
+    }
     if (hits < k) {
         std::vector<int> first;
         EXPECT_FALSE(CoversAllPSubsets(n, table, k, hits + 1, &first))
@@ -147,6 +151,30 @@ inline std::pair<int, int> MultiplicityRange(const std::vector<long long>& histo
             most = static_cast<int>(m);
         }
     return {least, most};
+}
+
+// Over all pairs of rows: element k is the number of pairs that share
+// exactly k indices.
+inline std::vector<long long> SharedIndexCounts(WheelIndexTable table)
+{
+    std::vector<long long> counts(7, 0);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        for (std::size_t j = i + 1; j < table.size(); ++j) {
+            int shared = 0;
+            for (const auto a : table[i])
+                shared += static_cast<int>(std::count(table[j].begin(), table[j].end(), a));
+            ++counts[static_cast<std::size_t>(shared)];
+        }
+    return counts;
+}
+
+// How many rows hold all of the given indices.
+inline int RowsHolding(WheelIndexTable table, const std::vector<int>& indices)
+{
+    return static_cast<int>(std::count_if(table.begin(), table.end(), [&](const WheelIndexRow& row) {
+        return std::all_of(indices.begin(), indices.end(),
+                           [&](int index) { return std::find(row.begin(), row.end(), index) != row.end(); });
+    }));
 }
 
 inline std::vector<int> Range(int first, int last)

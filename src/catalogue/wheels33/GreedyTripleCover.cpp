@@ -43,18 +43,16 @@ public:
     }
 
 private:
-    // Counts the uncovered triples of the set v, giving up as soon as fewer
-    // than t can be reached; the answer is then still an upper bound.
-    int Gain(const int* v, int t) const
+    // Counts the uncovered triples of the set v. The count is made in full,
+    // not cut off at the threshold, so that the bound it leaves is tight and
+    // later passes can skip most sets.
+    int Gain(const int* v) const
     {
         int covered = 0;
         for (int i = 0; i < 4; ++i)
             for (int j = i + 1; j < 5; ++j)
-                for (int k = j + 1; k < 6; ++k) {
+                for (int k = j + 1; k < 6; ++k)
                     covered += m_covered[m_tripleRank[v[i]][v[j]][v[k]]];
-                    if (20 - covered < t)
-                        return 20 - covered;
-                }
         return 20 - covered;
     }
 
@@ -83,7 +81,7 @@ private:
                             for (v[5] = v[4] + 1; v[5] < n; ++v[5], ++id) {
                                 if (m_bound[id] < t)
                                     continue;
-                                const int gain = Gain(v, t);
+                                const int gain = Gain(v);
                                 if (gain >= t) {
                                     Add(v);
                                     m_bound[id] = 0;
