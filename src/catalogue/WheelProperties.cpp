@@ -1,7 +1,9 @@
 #include "catalogue/WheelProperties.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <map>
 
 namespace {
 
@@ -9,7 +11,8 @@ using Mask = std::uint64_t;
 
 // Index of a t-subset (given as a bit mask over 0..n-1) in the table of all
 // t-subsets: the colex rank, sum of C(position, k) over its members.
-struct Ranker {
+struct Ranker
+{
     long long binom[65][7] = {};
     Ranker()
     {
@@ -65,6 +68,23 @@ bool ForEachSubset(const int* members, int count, int k, F&& f)
     }
 }
 
+// For every t-subset, how many rows hold it.
+std::vector<int> TSubsetRowCounts(int n, WheelIndexTable rows, int t)
+{
+    const Ranker& R = TheRanker();
+    std::vector<int> counts(static_cast<std::size_t>(R.binom[n][t]), 0);
+    for (const auto& row : rows) {
+        int members[6];
+        for (int i = 0; i < 6; ++i)
+            members[i] = row[i] - 1;
+        ForEachSubset(members, 6, t, [&](Mask m, const int*) {
+            ++counts[static_cast<std::size_t>(R.Rank(m))];
+            return true;
+        });
+    }
+    return counts;
+}
+
 // Marks every t-subset that lies in some row.
 std::vector<bool> CoveredTSubsets(int n, WheelIndexTable rows, int t)
 {
@@ -101,9 +121,8 @@ void WalkUncovered(int n, WheelIndexTable rows, int p, int t, F&& onUncovered)
         int members[8];
         for (int i = 0; i < p; ++i)
             members[i] = all[idx[i]];
-        const bool hit = !ForEachSubset(members, p, t, [&](Mask m, const int*) {
-            return !covered[static_cast<std::size_t>(R.Rank(m))];
-        });
+        const bool hit = !ForEachSubset(
+            members, p, t, [&](Mask m, const int*) { return !covered[static_cast<std::size_t>(R.Rank(m))]; });
         if (hit)
             return true;
         return onUncovered(subset);
@@ -157,4 +176,71 @@ long long CountUncoveredPSubsets(int n, WheelIndexTable rows, int p, int t)
         return true;
     });
     return count;
+}
+
+bool RowsAreDistinct(WheelIndexTable rows, std::string* why)
+{
+    std::map<WheelIndexRow, std::size_t> seen;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        WheelIndexRow key = rows[r];
+        std::sort(key.begin(), key.end());
+        const auto [it, inserted] = seen.emplace(key, r);
+        if (!inserted) {
+            if (why)
+                *why = "row " + std::to_string(r + 1) + " repeats row " + std::to_string(it->second + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool UsesEveryIndex(int n, WheelIndexTable rows)
+{
+    const auto occurrences = IndexOccurrences(n, rows);
+    return n >= 1 && std::all_of(occurrences.begin() + 1, occurrences.end(), [](int c) { return c > 0; });
+}
+
+std::vector<int> IndexOccurrences(int n, WheelIndexTable rows)
+{
+    std::vector<int> occurrences(static_cast<std::size_t>(std::max(n, 0) + 1), 0);
+    for (const auto& row : rows)
+        for (const auto index : row)
+            if (index >= 1 && index <= n)
+                ++occurrences[index];
+    return occurrences;
+}
+
+std::vector<long long> TSubsetMultiplicities(int n, WheelIndexTable rows, int t)
+{
+    if (!ParametersValid(n, t, t) || !RowsAreWellFormed(n, rows))
+        return {};
+    std::vector<long long> histogram;
+    for (const int count : TSubsetRowCounts(n, rows, t)) {
+        if (static_cast<std::size_t>(count) >= histogram.size())
+            histogram.resize(static_cast<std::size_t>(count) + 1, 0);
+        ++histogram[static_cast<std::size_t>(count)];
+    }
+    return histogram;
+}
+
+std::vector<int> OwnTSubsetCounts(int n, WheelIndexTable rows, int t)
+{
+    if (!ParametersValid(n, t, t) || !RowsAreWellFormed(n, rows))
+        return {};
+    const Ranker& R = TheRanker();
+    const auto counts = TSubsetRowCounts(n, rows, t);
+    std::vector<int> own;
+    own.reserve(rows.size());
+    for (const auto& row : rows) {
+        int members[6];
+        for (int i = 0; i < 6; ++i)
+            members[i] = row[i] - 1;
+        int alone = 0;
+        ForEachSubset(members, 6, t, [&](Mask m, const int*) {
+            alone += counts[static_cast<std::size_t>(R.Rank(m))] == 1;
+            return true;
+        });
+        own.push_back(alone);
+    }
+    return own;
 }

@@ -21,3 +21,24 @@ bool CoversAllPSubsets(int n, WheelIndexTable rows, int p, int t = 3,
 
 // How many p-subsets no row meets in t indices.
 long long CountUncoveredPSubsets(int n, WheelIndexTable rows, int p, int t = 3);
+
+// No two rows hold the same six indices. On failure the text names the first
+// row that repeats an earlier one.
+bool RowsAreDistinct(WheelIndexTable rows, std::string* why = nullptr);
+
+// Every index from 1 to n stands in some row.
+bool UsesEveryIndex(int n, WheelIndexTable rows);
+
+// How many rows hold each index: element k for index k (element 0 is 0).
+// Indices outside 1..n are not counted.
+std::vector<int> IndexOccurrences(int n, WheelIndexTable rows);
+
+// How often the t-subsets of 1..n lie in the rows (1 <= t <= 6, n <= 64):
+// element m is the number of t-subsets that lie in exactly m rows, so element
+// 0 counts those in no row. Empty for invalid parameters or rows.
+std::vector<long long> TSubsetMultiplicities(int n, WheelIndexTable rows, int t);
+
+// For each row, how many of its t-subsets lie in no other row (a row with 0
+// could be left out without losing any t-subset). Empty for invalid
+// parameters or rows.
+std::vector<int> OwnTSubsetCounts(int n, WheelIndexTable rows, int t);

@@ -5,8 +5,9 @@
 namespace {
 // The seven rows of a known 3-if-3 wheel on 9 indices would be longer to state;
 // the full system of 7 indices (all 7 six-subsets) covers everything.
-const WheelIndexRow kFull7[] = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 6, 7}, {1, 2, 3, 5, 6, 7},
-                                {1, 2, 4, 5, 6, 7}, {1, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7}};
+const WheelIndexRow kFull7[] = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 6, 7},
+                                {1, 2, 3, 5, 6, 7}, {1, 2, 4, 5, 6, 7}, {1, 3, 4, 5, 6, 7},
+                                {2, 3, 4, 5, 6, 7}};
 const WheelIndexRow kTwoRows[] = {{1, 2, 3, 4, 5, 6}, {4, 5, 6, 7, 8, 9}};
 }  // namespace
 
@@ -37,4 +38,34 @@ TEST(WheelProperties, CoverageAndFirstUncoveredSubset)
     // But not every 4: {1,2,7,8} has two in each row.
     EXPECT_FALSE(CoversAllPSubsets(9, kTwoRows, 4, 3, &first));
     EXPECT_EQ(first, (std::vector<int>{1, 2, 7, 8}));
+}
+
+TEST(WheelProperties, DistinctRowsAndUsedIndices)
+{
+    std::string why;
+    EXPECT_TRUE(RowsAreDistinct(kFull7));
+    const WheelIndexRow repeated[] = {{1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6}};
+    EXPECT_FALSE(RowsAreDistinct(repeated, &why));
+    EXPECT_EQ(why, "row 3 repeats row 1");
+
+    EXPECT_TRUE(UsesEveryIndex(9, kTwoRows));
+    EXPECT_FALSE(UsesEveryIndex(10, kTwoRows));
+    EXPECT_EQ(IndexOccurrences(9, kTwoRows), (std::vector<int>{0, 1, 1, 1, 2, 2, 2, 1, 1, 1}));
+    // Every index of the full system of 7 lies in six of its seven rows.
+    EXPECT_EQ(IndexOccurrences(7, kFull7), (std::vector<int>{0, 6, 6, 6, 6, 6, 6, 6}));
+}
+
+TEST(WheelProperties, SubsetMultiplicitiesAndOwnSubsets)
+{
+    // Two rows sharing 4-5-6: of the 84 triples of 1..9, 45 lie in no row,
+    // 38 in one and {4,5,6} in both.
+    EXPECT_EQ(TSubsetMultiplicities(9, kTwoRows, 3), (std::vector<long long>{45, 38, 1}));
+    // Pairs: 36 in all, 3 in both rows (inside 4-5-6), 24 in one.
+    EXPECT_EQ(TSubsetMultiplicities(9, kTwoRows, 2), (std::vector<long long>{9, 24, 3}));
+    EXPECT_EQ(OwnTSubsetCounts(9, kTwoRows, 3), (std::vector<int>{19, 19}));
+    // In the full system of 7 every triple lies in C(4,3) = 4 rows, so no row
+    // holds a triple of its own.
+    EXPECT_EQ(TSubsetMultiplicities(7, kFull7, 3), (std::vector<long long>{0, 0, 0, 0, 35}));
+    EXPECT_EQ(OwnTSubsetCounts(7, kFull7, 3), (std::vector<int>(7, 0)));
+    EXPECT_TRUE(TSubsetMultiplicities(7, kTwoRows, 3).empty());  // index 8 and 9 out of range
 }
