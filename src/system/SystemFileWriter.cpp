@@ -76,8 +76,14 @@ int WriteFileAtomically(const std::string& path, const std::string& bytes)
     namespace fs = std::filesystem;
     if (path.empty())
         return kWriteNoPath;
-    const fs::path target(path);
     std::error_code ec;
+    fs::path target(path);
+    // Saving over a link replaces the file it points to, not the link.
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec)
+            target = resolved;
+    }
     if (fs::is_directory(target, ec))
         return kWriteFailed;
 
@@ -85,7 +91,7 @@ int WriteFileAtomically(const std::string& path, const std::string& bytes)
     std::string tempName;
     std::FILE* f = nullptr;
     for (int attempt = 0; attempt < 100 && f == nullptr; ++attempt) {
-        tempName = path + ".tmp" + std::to_string(attempt);
+        tempName = target.string() + ".tmp" + std::to_string(attempt);
         f = std::fopen(tempName.c_str(), "wbx");
         if (f == nullptr && !fs::exists(fs::path(tempName), ec))
             return kWriteFailed;  // the folder is not writable, or missing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ const ReaderCase kReaderCases[] = {
     {"all_skipped.iiv", false, 0, 0, false, {}, kRefuseNoRows},
     {"empty.iiv", false, 0, 0, false, {}, kRefuseNoRows},
 };
+
+void PrintTo(const ReaderCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
 
 class ReaderFixtureTest : public SysFileTest, public ::testing::WithParamInterface<ReaderCase>
 {

@@ -141,6 +141,18 @@ TEST_F(WriterTest, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(ReadBytes(path), "old contents\r\n");
 }
 
+TEST_F(WriterTest, SavingOverALinkReplacesTheLinkedFile)
+{
+    Publish({Row({1, 2, 3, 4, 5, 6})}, 6, "gen_system");
+    const std::string real = WriteScratch("real.iiv", "old\r\n");
+    const std::string link = Scratch("link.iiv");
+    std::filesystem::create_symlink(real, link);
+    std::string message;
+    ASSERT_EQ(SaveCurrentSystem(link, message), kWriteOk);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "01 02 03 04 05 06\r\n");
+}
+
 TEST(DefaultSystemFileName, NameOrSystemWithoutPadding)
 {
     const struct
