@@ -17,6 +17,7 @@ int g_nCurrentFile = 0;
 std::vector<SystemRow> g_loadedRows;
 int g_nMaxNumbersPerLine = 0;
 std::vector<std::uint8_t> g_loadBuffer;
+bool g_bFileStaged = false;
 
 void SetSystemNumberCount(int n)
 {
@@ -43,4 +44,5 @@ void ResetCurrentSystem()
     g_loadedRows.clear();
     g_nMaxNumbersPerLine = 0;
     g_loadBuffer.clear();
+    g_bFileStaged = false;
 }

@@ -27,6 +27,9 @@ extern int g_nCurrentFile;
 extern std::vector<SystemRow> g_loadedRows;
 extern int g_nMaxNumbersPerLine;
 extern std::vector<std::uint8_t> g_loadBuffer;
+// True while g_loadedRows hold an accepted file that waits to be applied:
+// set by a successful read, cleared when a read starts, by Apply and by TOP 10.
+extern bool g_bFileStaged;
 
 // Sets g_nSystemNumbers together with its decimal text.
 void SetSystemNumberCount(int n);

@@ -5,7 +5,8 @@
 
 // One row of a lottery system: places 0 to 5 hold numbers 1 to 49 (0 = empty
 // place), place 6 a seventh number or 0.
-struct SystemRow {
+struct SystemRow
+{
     std::uint8_t num[7] = {};
 
     friend bool operator==(const SystemRow&, const SystemRow&) = default;

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Fuzzes the system-file reader: configures a Clang build in build-fuzz with
+# -DKAVO_FUZZ=ON, builds only the fuzz target and runs it for a bounded time
+# over the sample system files. Exits non-zero when the fuzzer finds a crash.
+#   KAVO_FUZZ_SECONDS  run time in seconds (default 60)
+#   KAVO_JOBS          parallel compile jobs (default 4)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build-fuzz"
+seconds=${KAVO_FUZZ_SECONDS:-60}
+jobs=${KAVO_JOBS:-4}
+
+generator=()
+if command -v ninja >/dev/null 2>&1; then
+  generator=(-G Ninja)
+fi
+cmake -S "$here" -B "$build" "${generator[@]}" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKAVO_FUZZ=ON \
+  -DKAVO_BUILD_BENCH=OFF -DKAVO_BUILD_TOOLS=OFF >/dev/null
+cmake --build "$build" --target fuzz_reader -j "$jobs"
+
+# New inputs go into a working corpus inside the build folder; the sample
+# files are read as seeds and never changed.
+corpus="$build/fuzz-corpus"
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$corpus" "$artifacts"
+echo "== Fuzzing the system-file reader for ${seconds}s"
+"$build/tests/extra/fuzz/fuzz_reader" -max_total_time="$seconds" -timeout=30 -max_len=8192 \
+  -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" "$here/tests/data/sysfiles"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the Load page shows, and the steps of its handlers. The page keeps one
+// instance, calls the step that belongs to a handler and then shows the
+// members below; the file-information rows are g_fileInfo[0 ..
+// g_nFileInfoRows - 1] (FileInfo.h), the title arrives through the title
+// sink (MainTitle.h). Save and Export are SaveCurrentSystem and
+// ExportCurrentSystem (SystemFileWriter.h).
+class CLoadPageModel
+{
+public:
+    enum class LoadCaption {
+        Load,    // "Load", icon 154
+        Import,  // "Import", icon 266
+        Search,  // "Suchen", icon 149, while the file dialog is open
+    };
+
+    bool m_bParseOk = false;                        // the last file read was accepted
+    LoadCaption m_loadCaption = LoadCaption::Load;  // the Load button
+    bool m_bApplyEnabled = false;                   // "Übernehmen"
+    bool m_bApplied = false;       // Übernehmen reads "Übernommen!" (from the first Apply or TOP 10 on)
+    bool m_bStepEnabled = false;   // Back and Next
+    bool m_bHintsEnabled = false;  // the three hint statics
+    std::array<std::string, 10> m_top10Texts;  // the ten statics beside TOP 10
+
+    CLoadPageModel();
+
+    // Dialog initialisation: clears the current system's count and name.
+    void Init();
+
+    // "Load" pressed, before the file dialog opens.
+    void BeginChoice();
+    // The file dialog was cancelled (or returned no path): only the Load
+    // button's look changes back; the earlier choice, Back and Next stay.
+    void ChoiceCancelled();
+    // The file dialog was confirmed: reads the first file; when exactly one
+    // file was chosen and it is accepted, applies it at once.
+    void ChooseFiles(const std::vector<std::string>& paths);
+
+    // "Back" and "Next": read the previous or next chosen file (wrapping).
+    // Do nothing when no file is chosen.
+    void StepBack();
+    void StepNext();
+
+    // "Übernehmen": applies the staged file. Answers ApplyResult.
+    int Apply();
+
+    // TOP 10, with the current time in seconds since 1970.
+    void Top10(std::uint32_t nowSeconds);
+
+private:
+    void ReadCurrentFile(bool bFromLoadButton);
+    void ResetTop10Texts();
+};

@@ -1,0 +1,156 @@
+#include "system/SystemFileWriter.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "system/CurrentSystem.h"
+#include "system/MainTitle.h"
+
+namespace {
+
+void AppendTwoDigits(std::string& s, int n)
+{
+    s.push_back(static_cast<char>('0' + n / 10 % 10));
+    s.push_back(static_cast<char>('0' + n % 10));
+}
+
+bool WriteAll(std::FILE* f, const std::string& bytes)
+{
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+        return false;
+    return std::fflush(f) == 0;
+}
+
+int WriteCurrentSystem(const std::string& path, const std::string& bytes, std::string& message)
+{
+    message.clear();
+    if (path.empty())
+        return kWriteNoPath;
+    if (WriteFileAtomically(path, bytes) != kWriteOk) {
+        message = WriteFailedMessage(path);
+        return kWriteFailed;
+    }
+    return kWriteOk;
+}
+
+}  // namespace
+
+std::string FormatSystemFile(const std::vector<SystemRow>& rows, int nRows, int nNumbersPerRow)
+{
+    const int places = nNumbersPerRow == 7 ? 7 : 6;
+    std::string s;
+    if (nRows > 0)
+        s.reserve(static_cast<std::size_t>(nRows) * (3 * places + 1));
+    for (int r = 0; r < nRows && r < static_cast<int>(rows.size()); ++r) {
+        for (int k = 0; k < places; ++k) {
+            if (k > 0)
+                s.push_back(' ');
+            AppendTwoDigits(s, rows[r].num[k]);
+        }
+        s += "\r\n";
+    }
+    return s;
+}
+
+std::string FormatCrossScheme(const std::vector<SystemRow>& rows, int nRows)
+{
+    std::string s;
+    if (nRows > 0)
+        s.reserve(static_cast<std::size_t>(nRows) * 52);
+    for (int r = 0; r < nRows && r < static_cast<int>(rows.size()); ++r) {
+        std::string line(50, ' ');
+        for (int k = 0; k < 6; ++k) {
+            const int n = rows[r].num[k];
+            if (n >= 1 && n <= 49)
+                line[n] = 'x';
+        }
+        s += line;
+        s += "\r\n";
+    }
+    return s;
+}
+
+int WriteFileAtomically(const std::string& path, const std::string& bytes)
+{
+    namespace fs = std::filesystem;
+    if (path.empty())
+        return kWriteNoPath;
+    std::error_code ec;
+    fs::path target(path);
+    // Saving over a link replaces the file it points to, not the link.
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec)
+            target = resolved;
+    }
+    if (fs::is_directory(target, ec))
+        return kWriteFailed;
+
+    // A fresh temporary name in the target's folder ("x" creates exclusively).
+    std::string tempName;
+    std::FILE* f = nullptr;
+    for (int attempt = 0; attempt < 100 && f == nullptr; ++attempt) {
+        tempName = target.string() + ".tmp" + std::to_string(attempt);
+        f = std::fopen(tempName.c_str(), "wbx");
+        if (f == nullptr && !fs::exists(fs::path(tempName), ec))
+            return kWriteFailed;  // the folder is not writable, or missing
+    }
+    if (f == nullptr)
+        return kWriteFailed;
+    const bool written = WriteAll(f, bytes);
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        std::remove(tempName.c_str());
+        return kWriteFailed;
+    }
+    // Keep the permissions of a file that is replaced.
+    const fs::file_status old = fs::status(target, ec);
+    if (!ec && fs::is_regular_file(old))
+        fs::permissions(fs::path(tempName), old.permissions(), fs::perm_options::replace, ec);
+    fs::rename(fs::path(tempName), target, ec);
+    if (ec) {
+        std::remove(tempName.c_str());
+        return kWriteFailed;
+    }
+    return kWriteOk;
+}
+
+std::string DefaultSystemFileName(const std::string& systemName)
+{
+    std::size_t nChars = 0;
+    for (char c : systemName) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++nChars;
+    }
+    if (nChars >= 7 && nChars <= 254)
+        return systemName;
+    return "system";
+}
+
+std::string WriteFailedMessage(const std::string& path)
+{
+    return "Fehler beim Schreiben! Die Datei " + path + " konnte nicht gespeichert werden!";
+}
+
+int SaveCurrentSystem(const std::string& path, std::string& message)
+{
+    if (!g_bSystemLoaded) {
+        message = kNoSystemMessage;
+        return kWriteNoSystem;
+    }
+    const int code =
+        WriteCurrentSystem(path, FormatSystemFile(g_systemRows, g_nRows, g_nNumbersPerRow), message);
+    if (code == kWriteOk)
+        RemoveStarsFromTitle();
+    return code;
+}
+
+int ExportCurrentSystem(const std::string& path, std::string& message)
+{
+    if (!g_bSystemLoaded) {
+        message = kNoSystemMessage;
+        return kWriteNoSystem;
+    }
+    return WriteCurrentSystem(path, FormatCrossScheme(g_systemRows, g_nRows), message);
+}
