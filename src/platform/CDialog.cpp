@@ -209,7 +209,11 @@ QWidget* CDialog::MakeControl(const DlgItem& item)
             if (item.style & kMultiLine)
                 return new QPlainTextEdit(this);
             return new QLineEdit(this);
-        case CtlKind::ComboBox: return new QComboBox(this);
+        case CtlKind::ComboBox: {
+            auto* combo = new QComboBox(this);
+            combo->setEditable(item.style & kComboEdit);
+            return combo;
+        }
         case CtlKind::ListView: {
             auto* list = new QTreeWidget(this);
             list->setRootIsDecorated(false);
@@ -221,6 +225,8 @@ QWidget* CDialog::MakeControl(const DlgItem& item)
         case CtlKind::Progress: {
             auto* bar = new QProgressBar(this);
             bar->setTextVisible(false);
+            if (item.style & kVertical)
+                bar->setOrientation(Qt::Vertical);
             return bar;
         }
     }
@@ -238,8 +244,11 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
 
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         b->setText(text);
-        if (auto* pb = qobject_cast<QPushButton*>(w))
+        if (auto* pb = qobject_cast<QPushButton*>(w)) {
             pb->setAutoDefault(false);
+            if (item.style & kLeft)
+                pb->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
+        }
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(text);
         label->setAlignment(StaticAlignment(item.style));
@@ -255,6 +264,8 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(text);
         edit->setReadOnly(item.style & kReadOnly);
+        if (item.style & kPassword)
+            edit->setEchoMode(QLineEdit::Password);
         if (item.limit > 0)
             edit->setMaxLength(item.limit);
         if (item.style & kRight)

@@ -1,0 +1,5 @@
+#include "analysis/ui/CAnalysePage.h"
+
+#include "analysis/ui/AnalysePageTemplate.h"
+
+CAnalysePage::CAnalysePage() : CDialog(kDlg188) {}

@@ -1,0 +1,5 @@
+#include "app/CAboutPage.h"
+
+#include "app/ui/AboutPageTemplate.h"
+
+CAboutPage::CAboutPage() : CDialog(kDlg139) {}

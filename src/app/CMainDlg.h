@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "app/CPageTabCtrl.h"
+#include "platform/CDialog.h"
+
+// The main window: the page tab control, the Close button, the notice and
+// three links. Placed from the command line (x y width height) or from the
+// stored position; the Close button stores its position.
+class CMainDlg : public CDialog {
+    Q_OBJECT
+public:
+    // args: the command line after the program name.
+    explicit CMainDlg(std::vector<std::string> args = {});
+    ~CMainDlg() override;
+
+    CPageTabCtrl& TabCtrl() { return m_tabCtrl; }
+
+    // Decimal reading of a command-line value: leading blanks and a sign are
+    // allowed, the value ends at the first non-digit, no digits give 0; values
+    // beyond the int range saturate.
+    static int AtoiArg(const std::string& text);
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void PlaceWindow();
+
+    std::vector<std::string> m_args;
+    QIcon m_hIcon;
+    QPushButton m_btnClose;
+    CPageTabCtrl m_tabCtrl;
+    QLabel m_linkMail;
+    QLabel m_linkHomePage;
+    QLabel m_linkHelp;
+    bool m_bPlacedAfterShow = false;
+};
+
+// The main window; null until its initialisation has created the pages.
+extern QWidget* g_hMainWnd;

@@ -1,0 +1,122 @@
+#include "app/CPageTabCtrl.h"
+
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QWheelEvent>
+
+#include "analysis/ui/CAnalysePage.h"
+#include "app/CAboutPage.h"
+#include "editor/ui/CGeneratePage.h"
+#include "system/ui/CLoadPage.h"
+#include "tickets/ui/CTicketSubmitPage.h"
+#include "wincheck/ui/CWinCheckPage.h"
+
+namespace {
+
+// Tabs change only on a mouse press on a tab: not by the keyboard (the
+// control is no tab stop) and not by the mouse wheel.
+class PageTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
+
+CPageTabCtrl::CPageTabCtrl() : m_pTabBar(new PageTabBar(this))
+{
+    m_pages[0] = new CLoadPage;
+    m_pages[1] = new CAnalysePage;
+    m_pages[2] = new CWinCheckPage;
+    m_pages[3] = new CGeneratePage;
+    m_pages[4] = new CTicketSubmitPage;
+    m_pages[5] = new CAboutPage;
+    m_nPageCount = kPageCount;
+
+    m_pTabBar->setFocusPolicy(Qt::NoFocus);
+    m_pTabBar->setDrawBase(false);
+    m_pTabBar->setExpanding(false);
+    m_pTabBar->setUsesScrollButtons(false);
+    setFocusPolicy(Qt::NoFocus);
+    connect(m_pTabBar, &QTabBar::tabBarClicked, this, &CPageTabCtrl::OnLButtonDown);
+}
+
+CPageTabCtrl::~CPageTabCtrl()
+{
+    for (CDialog*& page : m_pages) {
+        delete page;
+        page = nullptr;
+    }
+}
+
+void CPageTabCtrl::InsertItem(int index, const QString& text)
+{
+    m_pTabBar->insertTab(index, text);
+    m_pTabBar->setGeometry(QRect(QPoint(2, 0), m_pTabBar->sizeHint()));
+}
+
+CDialog* CPageTabCtrl::Page(int index) const
+{
+    return index >= 0 && index < m_nPageCount ? m_pages[index] : nullptr;
+}
+
+void CPageTabCtrl::InitPages()
+{
+    m_nCurPage = 0;
+    for (CDialog* page : m_pages)
+        page->Create(this);
+    m_pages[0]->show();
+    for (int i = 1; i < m_nPageCount; ++i)
+        m_pages[i]->hide();
+    LayoutPages();
+}
+
+QRect CPageTabCtrl::PageRect() const
+{
+    const QRect tab0 = m_pTabBar->tabRect(0).translated(m_pTabBar->pos());
+    const QRect client = rect();
+    // Right and bottom edges are exclusive, as on the original platform.
+    const int tabBottom = tab0.y() + tab0.height();
+    return {tab0.x(), tabBottom + 1, client.width() - tab0.x() - 1, client.height() - tabBottom - 2};
+}
+
+void CPageTabCtrl::LayoutPages()
+{
+    const QRect r = PageRect();
+    for (int i = 0; i < m_nPageCount; ++i) {
+        m_pages[i]->setGeometry(r);
+        m_pages[i]->raise();
+        m_pages[i]->setVisible(i == m_nCurPage);
+    }
+}
+
+void CPageTabCtrl::OnLButtonDown(int focusedTab)
+{
+    if (focusedTab < 0 || focusedTab >= m_nPageCount || focusedTab == m_nCurPage)
+        return;
+    m_pages[m_nCurPage]->hide();
+    m_nCurPage = focusedTab;
+    m_pages[m_nCurPage]->show();
+    m_pages[m_nCurPage]->setFocus();
+}
+
+void CPageTabCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(this);
+    const QRect tab0 = m_pTabBar->tabRect(0).translated(m_pTabBar->pos());
+    opt.rect = rect().adjusted(0, tab0.bottom(), 0, 0);
+    opt.tabBarSize = m_pTabBar->sizeHint();
+    opt.shape = QTabBar::RoundedNorth;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+}
+
+void CPageTabCtrl::resizeEvent(QResizeEvent*)
+{
+    if (m_pages[0] && m_pages[0]->IsCreated())
+        LayoutPages();
+}

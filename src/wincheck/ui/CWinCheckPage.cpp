@@ -1,0 +1,5 @@
+#include "wincheck/ui/CWinCheckPage.h"
+
+#include "wincheck/ui/WinCheckPageTemplate.h"
+
+CWinCheckPage::CWinCheckPage() : CDialog(kDlg255) {}

@@ -1,0 +1,198 @@
+#include <QTabBar>
+
+#include <fstream>
+#include <sstream>
+
+#include "GuiTestSupport.h"
+#include "app/CMainApp.h"
+#include "app/CMainDlg.h"
+#include "app/MainDlgTemplate.h"
+#include "config/CAppConfig.h"
+#include "system/MainTitle.h"
+
+namespace {
+
+// Each test starts in an empty folder with the configuration at its defaults.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAppConfigForTests(); }
+    void TearDown() override { ResetAppConfigForTests(); }
+
+    std::string ReadFile(const std::string& name)
+    {
+        std::ifstream in(m_dir.Path() / name, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    InTempDir m_dir;
+    ScriptedPlatform m_platform;
+};
+
+QRect FrameOf(CMainDlg& dlg)
+{
+    return dlg.frameGeometry();
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, FirstStartUsesDefaultsAndCreatesTheFile)
+{
+    g_cfg.OpenAndSave(g_strCfgFileName);
+    CMainDlg dlg;
+    QRect frame;
+    RunModal(dlg, [&] { frame = FrameOf(dlg); });
+    EXPECT_EQ(frame, QRect(197, 142, 630, 460));
+    EXPECT_NE(ReadFile("kavo.cfg").find("MainWindowPos 197,142,630,460,0\r\n"), std::string::npos);
+    EXPECT_TRUE(m_platform.messages.empty());
+}
+
+TEST_F(MainWindowTest, PlacementFromExactlyFourArguments)
+{
+    struct Case {
+        std::vector<std::string> args;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {{"10", "20", "800", "600"}, QRect(10, 20, 800, 600)},
+        {{" +10", "20px", "800", "600"}, QRect(10, 20, 800, 600)},
+        {{"10", "20", "800"}, QRect(197, 142, 630, 460)},
+        {{"10", "20", "800", "600", "5"}, QRect(197, 142, 630, 460)},
+    };
+    for (const auto& c : cases) {
+        CMainDlg dlg(c.args);
+        QRect frame;
+        RunModal(dlg, [&] { frame = FrameOf(dlg); });
+        EXPECT_EQ(frame, c.expected) << c.args.size() << " arguments";
+    }
+}
+
+TEST_F(MainWindowTest, NonNumericArgumentsGiveZero)
+{
+    EXPECT_EQ(CMainDlg::AtoiArg("abc"), 0);
+    EXPECT_EQ(CMainDlg::AtoiArg("  -42x"), -42);
+    EXPECT_EQ(CMainDlg::AtoiArg("99999999999"), 2147483647);
+    EXPECT_EQ(CMainDlg::AtoiArg("-99999999999"), -2147483647 - 1);
+    CMainDlg dlg({"a", "b", "c", "d"});
+    QPoint pos;
+    RunModal(dlg, [&] { pos = dlg.frameGeometry().topLeft(); });
+    EXPECT_EQ(pos, QPoint(0, 0));
+}
+
+TEST_F(MainWindowTest, CloseButtonStoresThePositionEscapeAndCloseBoxDoNot)
+{
+    g_cfg.OpenAndSave(g_strCfgFileName);
+    {
+        CMainDlg dlg;
+        RunModal(dlg, [&] {
+            dlg.move(50, 60);
+            PressKey(dlg.GetDlgItem(IDOK), Qt::Key_Escape);
+        });
+        EXPECT_EQ(g_cfg.GetNum(kCfgWindowX), 197);
+    }
+    {
+        CMainDlg dlg;
+        RunModal(dlg, [&] {
+            dlg.move(50, 60);
+            dlg.close();
+        });
+        EXPECT_EQ(g_cfg.GetNum(kCfgWindowX), 197);
+    }
+    {
+        CMainDlg dlg;
+        const int result = RunModal(dlg, [&] {
+            dlg.move(50, 60);
+            ClickButton(dlg, IDOK);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(g_cfg.GetNum(kCfgWindowX), 50);
+        EXPECT_EQ(g_cfg.GetNum(kCfgWindowY), 60);
+        EXPECT_EQ(g_cfg.GetNum(kCfgWindowMaximized), 0);
+        EXPECT_NE(ReadFile("kavo.cfg").find("MainWindowPos 50,60,630,460,0\r\n"), std::string::npos);
+    }
+}
+
+TEST_F(MainWindowTest, MaximisedWindowStoresItsRestoredRectangle)
+{
+    g_cfg.OpenAndSave(g_strCfgFileName);
+    CMainDlg dlg({"30", "40", "700", "500"});
+    RunModal(dlg, [&] {
+        dlg.showMaximized();
+        QCoreApplication::processEvents();
+        ClickButton(dlg, IDOK);
+    });
+    EXPECT_EQ(g_cfg.GetNum(kCfgWindowX), 30);
+    EXPECT_EQ(g_cfg.GetNum(kCfgWindowY), 40);
+    EXPECT_EQ(g_cfg.GetNum(kCfgWindowWidth), 700);
+    EXPECT_EQ(g_cfg.GetNum(kCfgWindowHeight), 500);
+    EXPECT_EQ(g_cfg.GetNum(kCfgWindowMaximized), 1);
+}
+
+TEST_F(MainWindowTest, SixTabsAndTheirPages)
+{
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        CPageTabCtrl& tabs = dlg.TabCtrl();
+        QTabBar* bar = tabs.TabBar();
+        ASSERT_EQ(bar->count(), 6);
+        const char* texts[] = {"Load des Systems", "Analyse", "Zerizuzuzidezav", "Generieren", "Tippabgabe", "About"};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(bar->tabText(i), QString::fromUtf8(texts[i]));
+        EXPECT_EQ(g_hMainWnd, &dlg);
+        EXPECT_EQ(dlg.windowTitle(), "KAVO, oder Rudaruvu zur Zerizuzuzidezav");
+
+        // Page 0 shown, the others hidden, all at one rectangle below the tabs.
+        EXPECT_EQ(tabs.CurrentPage(), 0);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(tabs.Page(i)->isHidden(), i != 0) << i;
+            EXPECT_EQ(tabs.Page(i)->geometry(), tabs.PageRect()) << i;
+        }
+        EXPECT_GT(tabs.PageRect().top(), bar->geometry().top());
+
+        ClickTab(bar, 1);
+        EXPECT_EQ(tabs.CurrentPage(), 1);
+        EXPECT_TRUE(tabs.Page(0)->isHidden());
+        EXPECT_FALSE(tabs.Page(1)->isHidden());
+        ClickTab(bar, 3);
+        EXPECT_TRUE(tabs.Page(1)->isHidden());
+        EXPECT_FALSE(tabs.Page(3)->isHidden());
+
+        // Clicking the tab already shown changes nothing, not even the focus.
+        dlg.GetDlgItem(IDOK)->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        ClickTab(bar, 3);
+        EXPECT_EQ(tabs.CurrentPage(), 3);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+
+        // The keyboard cannot reach the tabs.
+        EXPECT_EQ(bar->focusPolicy(), Qt::NoFocus);
+    });
+}
+
+TEST_F(MainWindowTest, WindowShowsNoticeAndCloseButtonAtTheirPlaces)
+{
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        EXPECT_EQ(dlg.GetDlgItemText(IDOK), "Close");
+        EXPECT_EQ(dlg.GetDlgItem(IDOK)->geometry(), dlg.Units().ToPixels(331, 237, 80, 24));
+        bool noticeFound = false;
+        for (auto* label : dlg.findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8("Alle Angaben sind ohne Gewähr")) {
+                noticeFound = true;
+                EXPECT_EQ(label->geometry(), dlg.Units().ToPixels(150, 237, 173, 24));
+            }
+        EXPECT_TRUE(noticeFound);
+        EXPECT_EQ(dlg.GetDlgItem(IDC_MAIN_TABS)->geometry(), dlg.Units().ToPixels(5, 8, 406, 225));
+    });
+}
+
+TEST_F(MainWindowTest, TitleFollowsTheCurrentSystem)
+{
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        SetTitleGenerated("3_3_10_01020304050607080910");
+        EXPECT_EQ(dlg.windowTitle(), "3_3_10_01020304050607080910* - KAVO");
+        SetTitleNoSystem();
+    });
+}
