@@ -128,6 +128,17 @@ std::string DefaultSystemFileName(const std::string& systemName)
     return "system";
 }
 
+std::string WithDefaultExtension(const std::string& path, const std::string& ext)
+{
+    if (path.empty())
+        return path;
+    const std::size_t sep = path.find_last_of("/\\");
+    const std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
+    if (nameStart == path.size() || path.find('.', nameStart) != std::string::npos)
+        return path;
+    return path + "." + ext;
+}
+
 std::string WriteFailedMessage(const std::string& path)
 {
     return "Fehler beim Schreiben! Die Datei " + path + " konnte nicht gespeichert werden!";

@@ -34,6 +34,11 @@ inline constexpr const char* kNoSystemMessage = "Kein System vorhanden!";
 // 254 characters, else "system".
 std::string DefaultSystemFileName(const std::string& systemName);
 
+// The name the user gave in the save dialog, with ".ext" appended when its
+// file name (behind the last '/' or '\\') holds no '.'; an empty path stays
+// empty.
+std::string WithDefaultExtension(const std::string& path, const std::string& ext);
+
 // The message for a file that cannot be written.
 std::string WriteFailedMessage(const std::string& path);
 

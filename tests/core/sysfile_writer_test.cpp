@@ -173,4 +173,24 @@ TEST(DefaultSystemFileName, NameOrSystemWithoutPadding)
         EXPECT_EQ(DefaultSystemFileName(c.name), c.offered) << c.name;
 }
 
+TEST(WithDefaultExtension, AddedOnlyToNamesWithoutExtension)
+{
+    const struct
+    {
+        std::string path;
+        std::string result;
+    } cases[] = {
+        {"/home/u/mein", "/home/u/mein.iiv"},
+        {"/home/u/mein.txt", "/home/u/mein.txt"},
+        {"/home/u.v/mein", "/home/u.v/mein.iiv"},  // a dot in the folder does not count
+        {"C:\\x.y\\mein", "C:\\x.y\\mein.iiv"},
+        {"3_3_10_01020304050607080910", "3_3_10_01020304050607080910.iiv"},
+        {"a.b.iiv", "a.b.iiv"},
+        {"/home/u/", "/home/u/"},  // no file name: left for the writer to refuse
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithDefaultExtension(c.path, "iiv"), c.result) << c.path;
+}
+
 }  // namespace

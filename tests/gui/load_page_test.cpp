@@ -1,0 +1,463 @@
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "GuiTestSupport.h"
+#include "app/CMainDlg.h"
+#include "config/CAppConfig.h"
+#include "system/CurrentSystem.h"
+#include "system/FileInfo.h"
+#include "system/MainTitle.h"
+#include "system/MersenneTwister.h"
+#include "system/SystemFileReader.h"
+#include "system/SystemFileWriter.h"
+#include "system/Top10.h"
+#include "system/ui/CLoadPage.h"
+#include "system/ui/LoadPageTemplate.h"
+
+namespace {
+
+QString Fixture(const char* name)
+{
+    return QString::fromUtf8(KAVO_TEST_DATA) + QStringLiteral("/sysfiles/") + QString::fromUtf8(name);
+}
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void ResetSystemState()
+{
+    ResetCurrentSystem();
+    ResetFileInfo();
+    ResetTop10();
+    ResetRandomGenerators();
+    SetSystemFileSource(nullptr);
+    SetMainTitleSink(nullptr);
+    SetTitleNoSystem();
+}
+
+// A Load page inside a plain host window, with the outside effects scripted
+// and the current folder a fresh temporary one.
+class LoadPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetSystemState();
+        Platform::Seams().openFileNames = [this](const QString& title, const QString& filter) {
+            ++m_nOpenDialogs;
+            m_openTitle = title;
+            m_openFilter = filter;
+            return m_platform.filesToOpen;
+        };
+        m_page = std::make_unique<CLoadPage>();
+        m_page->Create(&m_host);
+        m_host.resize(m_page->size());
+        m_page->show();
+        m_host.show();
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        ResetSystemState();
+    }
+
+    CLoadPage& Page() { return *m_page; }
+    QTreeWidget* List() { return m_page->Item<QTreeWidget>(IDC_LOAD_FILE_INFO); }
+    QString Text(int id) { return m_page->GetDlgItemText(id); }
+    bool Enabled(int id) { return m_page->IsDlgItemEnabled(id); }
+    QString Title() { return QString::fromStdString(GetMainTitle()); }
+
+    void Choose(const QStringList& files)
+    {
+        m_platform.filesToOpen = files;
+        ClickButton(Page(), IDC_LOAD_LOAD);
+    }
+
+    // Column 'column' of every row, top to bottom.
+    QStringList Column(int column)
+    {
+        QStringList out;
+        for (int i = 0; i < List()->topLevelItemCount(); ++i)
+            out << List()->topLevelItem(i)->text(column);
+        return out;
+    }
+    QString ShownFileName()
+    {
+        return List()->topLevelItemCount() > 0 ? List()->topLevelItem(0)->text(1) : QString();
+    }
+
+    void ExpectStepping(bool enabled)
+    {
+        EXPECT_EQ(Enabled(IDC_LOAD_PREV_FILE), enabled);
+        EXPECT_EQ(Enabled(IDC_LOAD_NEXT_FILE), enabled);
+    }
+    void ExpectHints(bool enabled)
+    {
+        for (int id : {IDC_LOAD_HINT_LINE1, IDC_LOAD_HINT_LINE2, IDC_LOAD_HINT_LINE3})
+            EXPECT_EQ(Enabled(id), enabled) << id;
+    }
+
+    InTempDir m_dir;
+    ScriptedPlatform m_platform;
+    int m_nOpenDialogs = 0;
+    QString m_openTitle;
+    QString m_openFilter;
+    QWidget m_host;
+    std::unique_ptr<CLoadPage> m_page;
+};
+
+}  // namespace
+
+TEST_F(LoadPageTest, StartsWithNothingToStepOrApply)
+{
+    EXPECT_EQ(Text(IDC_LOAD_LOAD), "Load");
+    EXPECT_EQ(Text(IDC_LOAD_APPLY), QString::fromUtf8("Übernehmen"));
+    EXPECT_FALSE(Enabled(IDC_LOAD_APPLY));
+    ExpectStepping(false);
+    ExpectHints(false);
+    for (int id : {IDC_LOAD_LOAD, IDC_LOAD_SAVE, IDC_LOAD_EXPORT, IDC_LOAD_TOP10})
+        EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_EQ(Text(IDC_LOAD_TOP10_NUMBER_01), "01");
+    EXPECT_EQ(Text(IDC_LOAD_TOP10_NUMBER_10), "10");
+
+    ASSERT_NE(List(), nullptr);
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    ASSERT_EQ(List()->columnCount(), 2);
+    EXPECT_EQ(List()->headerItem()->text(0), QString(25, ' ') + "Parameter");
+    EXPECT_EQ(List()->headerItem()->text(1), QString(23, ' ') + "Wert");
+    EXPECT_EQ(List()->columnWidth(0), 200);
+    EXPECT_EQ(List()->columnWidth(1), 212);
+    EXPECT_EQ(List()->selectionMode(), QAbstractItemView::SingleSelection);
+
+    // Enter and Escape leave the page open.
+    PressKey(&Page(), Qt::Key_Escape);
+    PressKey(&Page(), Qt::Key_Return);
+    EXPECT_TRUE(Page().isVisible());
+    EXPECT_EQ(Title(), kNoSystemCaption);
+}
+
+TEST_F(LoadPageTest, OneGoodFileIsAppliedAtOnce)
+{
+    Choose({Fixture("six_crlf.iiv")});
+    EXPECT_EQ(m_openTitle, "Lottoreihendateien suchen (oder mit 'Shift' bis zu 5 auswaehlen)");
+    EXPECT_TRUE(m_openFilter.startsWith("Lottoreihen Dateien (*.iiv *.176)"));
+
+    EXPECT_TRUE(g_bSystemLoaded);
+    EXPECT_EQ(Title(), "six_crlf.iiv - KAVO");
+    EXPECT_EQ(Text(IDC_LOAD_LOAD), "Load");
+    EXPECT_FALSE(Enabled(IDC_LOAD_APPLY));
+    EXPECT_EQ(Text(IDC_LOAD_APPLY), QString::fromUtf8("Übernommen!"));
+    ExpectStepping(false);
+    ExpectHints(true);
+
+    // The file information: 19 rows; the Linux path splits at '/'.
+    ASSERT_EQ(List()->topLevelItemCount(), kFileInfoPairs);
+    const QStringList labels = Column(0);
+    const QStringList values = Column(1);
+    EXPECT_EQ(labels[0], "Dateiname");
+    EXPECT_EQ(values[0], "six_crlf.iiv");
+    EXPECT_EQ(values[1], "iiv");
+    EXPECT_EQ(values[2], Fixture(""));
+    EXPECT_EQ(labels[3], QString::fromUtf8("Dateigröße"));
+    EXPECT_EQ(values[6], "DOS Format: 2 char(13)char(10)");
+    EXPECT_EQ(values[8], "12");
+    EXPECT_EQ(values[11], "  1     2     3     4     5     6   ");
+    EXPECT_EQ(values[13], "Leer");
+}
+
+TEST_F(LoadPageTest, BackAndNextStepThroughTheChoiceUntilApplied)
+{
+    Choose({Fixture("six_crlf.iiv"), Fixture("seven.iiv"), Fixture("three.iiv")});
+    EXPECT_EQ(ShownFileName(), "six_crlf.iiv");
+    EXPECT_TRUE(Enabled(IDC_LOAD_APPLY));
+    ExpectStepping(true);
+    EXPECT_FALSE(g_bSystemLoaded);
+    EXPECT_EQ(Title(), kNoSystemCaption);
+
+    for (const char* name : {"seven.iiv", "three.iiv", "six_crlf.iiv"}) {
+        ClickButton(Page(), IDC_LOAD_NEXT_FILE);
+        EXPECT_EQ(ShownFileName(), name);
+    }
+    ClickButton(Page(), IDC_LOAD_PREV_FILE);
+    EXPECT_EQ(ShownFileName(), "three.iiv");
+    ClickButton(Page(), IDC_LOAD_PREV_FILE);
+    EXPECT_EQ(ShownFileName(), "seven.iiv");
+    EXPECT_FALSE(g_bSystemLoaded);
+    EXPECT_EQ(Title(), kNoSystemCaption);
+    EXPECT_EQ(Text(IDC_LOAD_APPLY), QString::fromUtf8("Übernehmen"));
+
+    ClickButton(Page(), IDC_LOAD_APPLY);
+    EXPECT_TRUE(g_bSystemLoaded);
+    EXPECT_EQ(g_nNumbersPerRow, 7);
+    EXPECT_EQ(Title(), "seven.iiv - KAVO");
+    EXPECT_FALSE(Enabled(IDC_LOAD_APPLY));
+    EXPECT_EQ(Text(IDC_LOAD_APPLY), QString::fromUtf8("Übernommen!"));
+    ExpectStepping(false);
+    ExpectHints(true);
+    EXPECT_EQ(List()->topLevelItemCount(), kFileInfoPairs);
+
+    // A later choice enables Übernehmen again under its new caption.
+    Choose({Fixture("three.iiv"), Fixture("full8.iiv")});
+    EXPECT_TRUE(Enabled(IDC_LOAD_APPLY));
+    EXPECT_EQ(Text(IDC_LOAD_APPLY), QString::fromUtf8("Übernommen!"));
+    ClickButton(Page(), IDC_LOAD_NEXT_FILE);
+    EXPECT_EQ(ShownFileName(), "full8.iiv");
+}
+
+TEST_F(LoadPageTest, CancelledDialogNeverLetsBackOrNextLeaveTheChoice)
+{
+    // Cancelled before any choice: nothing to step.
+    Choose({});
+    EXPECT_EQ(m_nOpenDialogs, 1);
+    EXPECT_EQ(Text(IDC_LOAD_LOAD), "Load");
+    ExpectStepping(false);
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+
+    // Cancelled after a choice of two: the earlier choice stays steppable.
+    Choose({Fixture("six_crlf.iiv"), Fixture("three.iiv")});
+    Choose({});
+    EXPECT_EQ(Text(IDC_LOAD_LOAD), "Load");
+    ExpectHints(false);
+    EXPECT_EQ(ShownFileName(), "six_crlf.iiv");
+    ExpectStepping(true);
+    ClickButton(Page(), IDC_LOAD_PREV_FILE);
+    EXPECT_EQ(ShownFileName(), "three.iiv");
+    EXPECT_EQ(g_nCurrentFile, 1);
+    ClickButton(Page(), IDC_LOAD_NEXT_FILE);
+    EXPECT_EQ(ShownFileName(), "six_crlf.iiv");
+    EXPECT_EQ(g_nCurrentFile, 0);
+}
+
+TEST_F(LoadPageTest, RefusedAndUnreadableFilesLeaveNoSystem)
+{
+    struct Case
+    {
+        QString path;
+        const char* title;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {Fixture("above50.iiv"), "Fehlerhafte Datei:", "evtl. Systemzahen größer 50 ?!"},
+        {Fixture("no_such_file.iiv"), kRefuseTitleCannotOpen, kRefuseCannotOpen},
+        {Fixture(""), kRefuseTitleCannotOpen, kRefuseCannotOpen},  // a folder
+    };
+    for (const auto& c : cases) {
+        Choose({Fixture("six_crlf.iiv")});
+        ASSERT_TRUE(g_bSystemLoaded);
+        Choose({c.path});
+        EXPECT_FALSE(g_bSystemLoaded) << c.title;
+        EXPECT_EQ(Title(), kNoSystemCaption);
+        EXPECT_EQ(Text(IDC_LOAD_LOAD), "Load");
+        EXPECT_FALSE(Enabled(IDC_LOAD_APPLY));
+        ExpectHints(false);
+        ASSERT_EQ(List()->topLevelItemCount(), 1);
+        EXPECT_EQ(List()->topLevelItem(0)->text(0), QString::fromUtf8(c.title));
+        EXPECT_EQ(List()->topLevelItem(0)->text(1), QString::fromUtf8(c.detail));
+        EXPECT_TRUE(m_platform.messages.empty());
+
+        m_platform.fileToSave = "x.iiv";
+        ClickButton(Page(), IDC_LOAD_SAVE);
+        ASSERT_EQ(m_platform.messages.size(), 1u);
+        EXPECT_EQ(m_platform.messages[0], "Kein System vorhanden!");
+        EXPECT_TRUE(m_platform.offeredSaveNames.empty());
+        EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "x.iiv"));
+        m_platform.messages.clear();
+    }
+}
+
+TEST_F(LoadPageTest, NextFromARefusedFileToAGoodOneMakesApplyUsableAgain)
+{
+    Choose({Fixture("above50.iiv"), Fixture("six_crlf.iiv"), Fixture("no_such_file.iiv")});
+    EXPECT_FALSE(Enabled(IDC_LOAD_APPLY));
+    ExpectStepping(true);
+    ClickButton(Page(), IDC_LOAD_NEXT_FILE);
+    EXPECT_EQ(ShownFileName(), "six_crlf.iiv");
+    EXPECT_TRUE(Enabled(IDC_LOAD_APPLY));
+    ClickButton(Page(), IDC_LOAD_NEXT_FILE);
+    EXPECT_EQ(List()->topLevelItemCount(), 1);
+    EXPECT_FALSE(Enabled(IDC_LOAD_APPLY));
+    ExpectStepping(true);
+    ClickButton(Page(), IDC_LOAD_PREV_FILE);
+    ClickButton(Page(), IDC_LOAD_APPLY);
+    EXPECT_TRUE(g_bSystemLoaded);
+    EXPECT_EQ(Title(), "six_crlf.iiv - KAVO");
+}
+
+TEST_F(LoadPageTest, LongLinesTurnLoadIntoImport)
+{
+    Choose({Fixture("full8.iiv")});
+    EXPECT_EQ(Text(IDC_LOAD_LOAD), "Import");
+    EXPECT_TRUE(g_bSystemLoaded);
+    EXPECT_EQ(g_nRows, 28);
+    Choose({Fixture("three.iiv"), Fixture("mixed_6_8.iiv")});
+    EXPECT_EQ(Text(IDC_LOAD_LOAD), "Load");
+    ClickButton(Page(), IDC_LOAD_NEXT_FILE);
+    EXPECT_EQ(Text(IDC_LOAD_LOAD), "Import");
+    ClickButton(Page(), IDC_LOAD_NEXT_FILE);
+    EXPECT_EQ(Text(IDC_LOAD_LOAD), "Load");
+}
+
+TEST_F(LoadPageTest, SaveAndExportWriteTheCurrentSystem)
+{
+    Choose({Fixture("six_crlf.iiv")});
+    m_platform.fileToSave = QString::fromStdString((m_dir.Path() / "mein").string());
+    ClickButton(Page(), IDC_LOAD_SAVE);
+    ASSERT_EQ(m_platform.offeredSaveNames.size(), 1u);
+    EXPECT_EQ(m_platform.offeredSaveNames[0], "six_crlf.iiv");
+    EXPECT_EQ(ReadAll(m_dir.Path() / "mein.iiv"), "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
+
+    m_platform.fileToSave = QString::fromStdString((m_dir.Path() / "kreuz").string());
+    ClickButton(Page(), IDC_LOAD_EXPORT);
+    const std::string cross = ReadAll(m_dir.Path() / "kreuz.txt");
+    ASSERT_EQ(cross.size(), 104u);
+    EXPECT_EQ(cross.substr(0, 52), " xxxxxx" + std::string(43, ' ') + "\r\n");
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(Title(), "six_crlf.iiv - KAVO");
+
+    // Saving under another name keeps the system's own name.
+    EXPECT_EQ(g_systemName, "six_crlf.iiv");
+
+    // A cancelled save dialog writes nothing and says nothing.
+    m_platform.fileToSave.clear();
+    ClickButton(Page(), IDC_LOAD_SAVE);
+    EXPECT_TRUE(m_platform.messages.empty());
+}
+
+TEST_F(LoadPageTest, FileThatCannotBeWrittenIsReported)
+{
+    Choose({Fixture("six_crlf.iiv")});
+    std::filesystem::create_directory(m_dir.Path() / "ordner.iiv");
+    for (int id : {IDC_LOAD_SAVE, IDC_LOAD_EXPORT}) {
+        m_platform.messages.clear();
+        m_platform.fileToSave = QString::fromStdString((m_dir.Path() / "fehlt" / "x.iiv").string());
+        ClickButton(Page(), id);
+        m_platform.fileToSave = QString::fromStdString((m_dir.Path() / "ordner.iiv").string());
+        ClickButton(Page(), id);
+        ASSERT_EQ(m_platform.messages.size(), 2u) << id;
+        for (const QString& message : m_platform.messages)
+            EXPECT_TRUE(message.startsWith("Fehler")) << message.toStdString();
+    }
+    EXPECT_EQ(Title(), "six_crlf.iiv - KAVO");
+}
+
+TEST_F(LoadPageTest, Top10MakesAGeneratedSystemThatSaveMarksSaved)
+{
+    Choose({Fixture("six_crlf.iiv"), Fixture("three.iiv")});
+    ASSERT_EQ(List()->topLevelItemCount(), kFileInfoPairs);
+    m_platform.now = 1300000000;
+    ClickButton(Page(), IDC_LOAD_TOP10);
+
+    EXPECT_TRUE(g_bSystemLoaded);
+    EXPECT_EQ(g_nRows, 10);
+    ASSERT_EQ(g_systemName.size(), 27u);
+    EXPECT_EQ(g_systemName.substr(0, 7), "3_3_10_");
+    EXPECT_EQ(Title(), QString::fromStdString(g_systemName) + "* - KAVO");
+    const int ids[10] = {IDC_LOAD_TOP10_NUMBER_01, IDC_LOAD_TOP10_NUMBER_02, IDC_LOAD_TOP10_NUMBER_03,
+                         IDC_LOAD_TOP10_NUMBER_04, IDC_LOAD_TOP10_NUMBER_05, IDC_LOAD_TOP10_NUMBER_06,
+                         IDC_LOAD_TOP10_NUMBER_07, IDC_LOAD_TOP10_NUMBER_08, IDC_LOAD_TOP10_NUMBER_09,
+                         IDC_LOAD_TOP10_NUMBER_10};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Text(ids[i]), QString::fromStdString(g_systemName.substr(7 + 2 * i, 2))) << i;
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    EXPECT_FALSE(Enabled(IDC_LOAD_APPLY));
+    EXPECT_EQ(Text(IDC_LOAD_APPLY), QString::fromUtf8("Übernommen!"));
+    ExpectStepping(false);
+    ExpectHints(true);
+
+    // Save offers the name without padding and removes the star.
+    m_platform.fileToSave = QString::fromStdString((m_dir.Path() / "top.iiv").string());
+    ClickButton(Page(), IDC_LOAD_SAVE);
+    ASSERT_EQ(m_platform.offeredSaveNames.size(), 1u);
+    EXPECT_EQ(m_platform.offeredSaveNames[0], QString::fromStdString(g_systemName));
+    EXPECT_EQ(ReadAll(m_dir.Path() / "top.iiv").size(), 190u);
+    EXPECT_EQ(Title(), QString::fromStdString(g_systemName) + " - KAVO");
+
+    // Apply after TOP 10 brings "01" to "10" back beside the button.
+    Choose({Fixture("three.iiv")});
+    EXPECT_EQ(Text(IDC_LOAD_TOP10_NUMBER_01), "01");
+    EXPECT_EQ(Text(IDC_LOAD_TOP10_NUMBER_10), "10");
+}
+
+TEST_F(LoadPageTest, HeaderClickSortsRowsByTheirBytes)
+{
+    Choose({Fixture("three.iiv")});
+    ASSERT_EQ(List()->topLevelItemCount(), kFileInfoPairs);
+    QHeaderView* header = List()->header();
+    auto clickHeader = [&](int column) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        ClickAt(header->viewport(), QPoint(x, header->height() / 2));
+    };
+
+    clickHeader(1);
+    QStringList values = Column(1);
+    ASSERT_EQ(values.size(), kFileInfoPairs);
+    for (int i = 1; i < values.size(); ++i)
+        EXPECT_LE(values[i - 1].toUtf8(), values[i].toUtf8()) << i;
+    EXPECT_GT(values.indexOf("Unbekannt"), values.indexOf("3 Zahlen"));
+    // Rows keep their label beside their value.
+    const int nameRow = static_cast<int>(values.indexOf("three.iiv"));
+    ASSERT_GE(nameRow, 0);
+    EXPECT_EQ(List()->topLevelItem(nameRow)->text(0), "Dateiname");
+
+    clickHeader(0);
+    const QStringList labels = Column(0);
+    for (int i = 1; i < labels.size(); ++i)
+        EXPECT_LE(labels[i - 1].toUtf8(), labels[i].toUtf8()) << i;
+    EXPECT_EQ(labels.first(), "Anzahl der Elemente in einer Zeile");
+    clickHeader(0);
+    EXPECT_EQ(Column(0), labels);
+}
+
+TEST_F(LoadPageTest, TitleShowsLongNamesShortened)
+{
+    const std::string name57 = std::string(53, 'a') + ".iiv";
+    const std::string name58 = std::string(54, 'b') + ".iiv";
+    for (const std::string& name : {name57, name58}) {
+        std::ofstream(m_dir.Path() / name, std::ios::binary) << "1 2 3 4 5 6\r\n";
+    }
+    Choose({QString::fromStdString((m_dir.Path() / name57).string())});
+    EXPECT_EQ(Title(), QString::fromStdString(name57) + " - KAVO");
+    Choose({QString::fromStdString((m_dir.Path() / name58).string())});
+    EXPECT_EQ(Title(), QString::fromStdString(name58.substr(0, 56)) + "... - KAVO");
+}
+
+// The page inside the real main window: the window's title follows the page.
+TEST(LoadPageInMainWindow, WindowTitleFollowsLoadApplyAndTop10)
+{
+    ResetAppConfigForTests();
+    ResetSystemState();
+    InTempDir dir;
+    ScriptedPlatform platform;
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        CDialog* page = dlg.TabCtrl().Page(0);
+        ASSERT_NE(dynamic_cast<CLoadPage*>(page), nullptr);
+        EXPECT_EQ(dlg.windowTitle(), "KAVO, oder Rudaruvu zur Zerizuzuzidezav");
+
+        platform.filesToOpen = {Fixture("six_crlf.iiv"), Fixture("three.iiv")};
+        ClickButton(*page, IDC_LOAD_LOAD);
+        EXPECT_EQ(dlg.windowTitle(), "KAVO, oder Rudaruvu zur Zerizuzuzidezav");
+        ClickButton(*page, IDC_LOAD_NEXT_FILE);
+        ClickButton(*page, IDC_LOAD_APPLY);
+        EXPECT_EQ(dlg.windowTitle(), "three.iiv - KAVO");
+
+        platform.filesToOpen = {Fixture("above50.iiv")};
+        ClickButton(*page, IDC_LOAD_LOAD);
+        EXPECT_EQ(dlg.windowTitle(), "KAVO, oder Rudaruvu zur Zerizuzuzidezav");
+
+        ClickButton(*page, IDC_LOAD_TOP10);
+        EXPECT_TRUE(dlg.windowTitle().endsWith("* - KAVO"));
+        EXPECT_TRUE(dlg.windowTitle().startsWith("3_3_10_"));
+    });
+    ResetSystemState();
+    ResetAppConfigForTests();
+}
