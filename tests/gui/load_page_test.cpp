@@ -461,3 +461,28 @@ TEST(LoadPageInMainWindow, WindowTitleFollowsLoadApplyAndTop10)
     ResetSystemState();
     ResetAppConfigForTests();
 }
+
+// A picture of the page with a file read, for a look with one's own eyes
+// (saved into KAVO_SCREENSHOT_DIR; skipped without it).
+TEST(Screenshots, LoadPageWithFileInformation)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    ResetAppConfigForTests();
+    ResetSystemState();
+    ScriptedPlatform platform;
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        CDialog* page = dlg.TabCtrl().Page(0);
+        platform.filesToOpen = {Fixture("six_crlf.iiv"), Fixture("full8.iiv")};
+        ClickButton(*page, IDC_LOAD_LOAD);
+        QCoreApplication::processEvents();
+        dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/load_page_file.png"));
+        ClickButton(*page, IDC_LOAD_TOP10);
+        QCoreApplication::processEvents();
+        dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/load_page_top10.png"));
+    });
+    ResetSystemState();
+    ResetAppConfigForTests();
+}
