@@ -143,8 +143,16 @@ int ReplaceFile(const fs::path& path, const CCfgFile::LineList& lines)
     ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
     ok = (std::fclose(f) == 0) && ok;
 
-    if (ok && exists)
-        fs::permissions(temp, st.permissions() & fs::perms::all, ec);  // best effort
+    if (ok && exists) {
+        // Best effort: the replacement keeps the old file's mode and owner.
+        fs::permissions(temp, st.permissions() & fs::perms::all, ec);
+        struct stat old;
+        if (::stat(target.c_str(), &old) == 0) {
+            // Fails unless we are root or own the file already; then it stays ours.
+            const int rc = ::chown(temp.c_str(), old.st_uid, old.st_gid);
+            (void)rc;
+        }
+    }
     if (ok) {
         fs::rename(temp, target, ec);
         ok = !ec;

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "config/CfgFile.h"
 #include "config_test_util.h"
 
@@ -362,6 +365,21 @@ TEST_F(CfgFileTest, SaveReplacesWholeAndKeepsPermissions)
     EXPECT_EQ(ReadBytes(PathOf("kavo.cfg")), "[S]\r\nA: 2\r\nlong tail that the new file no longer has\r\n");
     EXPECT_EQ(fs::status(PathOf("kavo.cfg")).permissions() & fs::perms::all, mode);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"kavo.cfg"});
+}
+
+TEST_F(CfgFileTest, SaveKeepsTheOwnerWhenRunAsRoot)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can hand a file to another owner";
+    WriteBytes(PathOf("kavo.cfg"), "[S]\r\n");
+    ASSERT_EQ(::chown(PathOf("kavo.cfg").c_str(), 12345, 23456), 0);
+    ASSERT_EQ(m_file.Load(PathOf("kavo.cfg")), 0);
+    m_file.WriteItem("S", "A: 1", 0);
+    ASSERT_EQ(m_file.Save(), 0);
+    struct stat st;
+    ASSERT_EQ(::stat(PathOf("kavo.cfg").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 12345u);
+    EXPECT_EQ(st.st_gid, 23456u);
 }
 
 TEST_F(CfgFileTest, SaveThroughALinkReplacesItsTarget)

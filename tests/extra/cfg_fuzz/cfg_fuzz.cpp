@@ -1,0 +1,81 @@
+// Feeds arbitrary bytes as a configuration file: reading must never fail
+// badly, and a file written by Save must read back to the same lines.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "config/AppConfig.h"
+#include "config/CfgFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path& WorkFolder()
+{
+    static const fs::path dir = [] {
+        // A memory file system keeps the synchronous writes of Save cheap.
+        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        fs::path d = base / ("kavo_cfg_fuzz_" + std::to_string(::getpid()));
+        fs::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+void WriteBytes(const fs::path& p, const uint8_t* data, size_t size)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const fs::path file = WorkFolder() / "kavo.cfg";
+    WriteBytes(file, data, size);
+
+    std::vector<std::string> first;
+    {
+        CCfgFile f;
+        if (f.Load(file.string()) != 0)
+            std::abort();
+        first.assign(f.GetLines().begin(), f.GetLines().end());
+        CCfgFile::TokenArray tokens;
+        for (const auto& line : first) {
+            int n = 0;
+            CCfgFile::Tokenize(line, tokens, &n);
+            std::string name;
+            CCfgFile::IsSectionHeader(line, &name);
+        }
+        f.FindSection("Settings");
+        f.FindItem("MainWindowPos");
+        f.WriteItem("Settings", "Fuzz 1", 0);
+        first.assign(f.GetLines().begin(), f.GetLines().end());
+        if (f.Save() != 0)
+            std::abort();
+    }
+    {
+        CCfgFile f;
+        if (f.Load(file.string()) != 0)
+            std::abort();
+        if (std::vector<std::string>(f.GetLines().begin(), f.GetLines().end()) != first)
+            std::abort();
+    }
+
+    WriteBytes(file, data, size);
+    {
+        CAppConfig cfg;
+        cfg.OpenAndSave(file.string());
+        cfg.SetNum(kCfgWindowX, cfg.GetNum(kCfgWindowY));
+        cfg.SetString(kCfgSpielername, cfg.GetString(DrawValueRowId(3, DrawField::Date)));
+    }
+    return 0;
+}
