@@ -219,12 +219,12 @@ int CCfgFile::Load(const std::string& path)
         return kErrFile;
 
     CTextReader reader(f);
-    int nPieces = 0;
-    while (nPieces < kMaxPieces) {
-        std::string piece;
+    int nChunks = 0;
+    while (nChunks < kMaxChunks) {
+        std::string chunk;
         bool bAny = false;
         bool bEnded = false;
-        while (piece.size() < kMaxPieceLength) {
+        while (chunk.size() < kMaxChunkLength) {
             const int c = reader.Get();
             if (c == EOF)
                 break;
@@ -233,17 +233,17 @@ int CCfgFile::Load(const std::string& path)
                 bEnded = true;
                 break;
             }
-            piece.push_back(static_cast<char>(c));
+            chunk.push_back(static_cast<char>(c));
         }
         if (!bAny)
             break;
-        // A line of exactly the piece length ends with that piece; its line end
+        // A line of exactly the chunk length ends with that chunk; its line end
         // must not come out as an extra empty line.
-        if (!bEnded && piece.size() == kMaxPieceLength && reader.Peek() == '\n')
+        if (!bEnded && chunk.size() == kMaxChunkLength && reader.Peek() == '\n')
             reader.Get();
-        TrimRight(piece);
-        m_lines.push_back(std::move(piece));
-        ++nPieces;
+        TrimRight(chunk);
+        m_lines.push_back(std::move(chunk));
+        ++nChunks;
     }
     const bool bFailed = std::ferror(f) != 0;
     std::fclose(f);

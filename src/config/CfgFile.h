@@ -22,8 +22,8 @@ public:
     static constexpr int kErrTooFewTokens = -7;
 
     static constexpr int kMaxTokens = 20;
-    static constexpr std::size_t kMaxPieceLength = 511;  // longer lines are split into pieces
-    static constexpr int kMaxPieces = 5000;              // the rest of a longer file is not read
+    static constexpr std::size_t kMaxChunkLength = 511;  // longer lines are split into chunks
+    static constexpr int kMaxChunks = 5000;              // the rest of a longer file is not read
 
     using TokenArray = std::array<std::string, kMaxTokens>;
     using LineList = std::list<std::string>;

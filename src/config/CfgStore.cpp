@@ -123,7 +123,9 @@ int CCfgStore::Save()
 int CCfgStore::OpenAndSave(const std::string& path)
 {
     Load(path);
-    return Save();
+    const int result = Save();
+    // A name that resolves to no path leaves nothing to write: that is a failure too.
+    return m_strPath.empty() ? kErrFile : result;
 }
 
 void CCfgStore::ReadAll()

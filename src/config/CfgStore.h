@@ -30,7 +30,7 @@ public:
     // they hold, and when any item was missing the file is written at once.
     // Always 0: a missing or unreadable file is no error.
     int Load(const std::string& path) override;
-    // Load, then Save; Save's result.
+    // Load, then Save; Save's result, or -1 when no file path is known.
     int OpenAndSave(const std::string& path);
 
     void ReadAll();

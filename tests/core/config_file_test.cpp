@@ -225,7 +225,7 @@ TEST_F(CfgFileTest, LoadCutsTrailingWhiteSpaceAndSaveWritesCrLf)
     EXPECT_EQ(ReadBytes(PathOf("kavo.cfg")), CrLf(expected));
 }
 
-TEST_F(CfgFileTest, LongLinesArriveInPiecesOf511)
+TEST_F(CfgFileTest, LongLinesArriveInChunksOf511)
 {
     const std::string line1200 = std::string(511, 'a') + std::string(511, 'b') + std::string(178, 'c');
     const std::string line511(511, 'd');
@@ -282,6 +282,28 @@ TEST_F(CfgFileTest, RelativePathIsResolvedOnceAgainstTheCurrentFolder)
 
     EXPECT_EQ(m_file.Load(""), -1) << "an empty name resolves to nothing";
     EXPECT_EQ(fs::path(m_file.GetPath()), m_dir / "a" / "kavo.cfg") << "the former path stays";
+}
+
+TEST_F(CfgFileTest, LongPathsAndAVanishedCurrentFolder)
+{
+    fs::path deep = m_dir;
+    for (int i = 0; i < 6; ++i)
+        deep /= std::string(60, static_cast<char>('a' + i));
+    fs::create_directories(deep);
+    const std::string path = (deep / "kavo.cfg").string();
+    ASSERT_GT(path.size(), 300u);
+    EXPECT_EQ(m_file.Load(path), -1);
+    m_file.WriteItem("S", "A: 1", 0);
+    ASSERT_EQ(m_file.Save(), 0);
+    EXPECT_EQ(m_file.Load(path), 0);
+    EXPECT_EQ(m_file.GetLines().size(), 2u);
+
+    fs::create_directory(m_dir / "gone");
+    CurrentDirGuard cd(m_dir / "gone");
+    fs::remove(m_dir / "gone");
+    CCfgFile f;
+    EXPECT_EQ(f.Load("kavo.cfg"), -1);
+    EXPECT_EQ(f.GetPath(), "");
 }
 
 TEST_F(CfgFileTest, LoadOfAFolderFails)

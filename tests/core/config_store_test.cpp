@@ -224,6 +224,14 @@ TEST_F(CfgStoreTest, FirstStartInAnEmptyFolderWritesTheCompleteFile)
     EXPECT_EQ(ReadBytes(CfgPath()), written);
 }
 
+TEST_F(CfgStoreTest, OpenAndSaveFailsWithoutAPath)
+{
+    CAppConfig cfg;
+    EXPECT_EQ(cfg.OpenAndSave(""), -1);
+    EXPECT_EQ(cfg.GetNum(kCfgWindowX), 197);
+    EXPECT_TRUE(FolderEntries().empty());
+}
+
 TEST_F(CfgStoreTest, ValuesStartAtTheirDefaults)
 {
     CAppConfig cfg;

@@ -59,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         f.FindItem("MainWindowPos");
         f.WriteItem("Settings", "Fuzz 1", 0);
         first.assign(f.GetLines().begin(), f.GetLines().end());
+        if (first.size() > static_cast<std::size_t>(CCfgFile::kMaxChunks))
+            first.resize(CCfgFile::kMaxChunks);  // a longer file is read only this far
         if (f.Save() != 0)
             std::abort();
     }
