@@ -17,16 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& WorkFolder()
+// A memory file system keeps the synchronous writes of Save cheap.
+fs::path WorkFolder()
 {
-    static const fs::path dir = [] {
-        // A memory file system keeps the synchronous writes of Save cheap.
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path d = base / ("kavo_cfg_fuzz_" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        return d;
-    }();
-    return dir;
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    return base / ("kavo_cfg_fuzz_" + std::to_string(::getpid()));
 }
 
 void WriteBytes(const fs::path& p, const uint8_t* data, size_t size)
@@ -39,7 +34,9 @@ void WriteBytes(const fs::path& p, const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const fs::path file = WorkFolder() / "kavo.cfg";
+    const fs::path dir = WorkFolder();
+    fs::create_directories(dir);
+    const fs::path file = dir / "kavo.cfg";
     WriteBytes(file, data, size);
 
     std::vector<std::string> first;
@@ -79,5 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         cfg.SetNum(kCfgWindowX, cfg.GetNum(kCfgWindowY));
         cfg.SetString(kCfgSpielername, cfg.GetString(DrawValueRowId(3, DrawField::Date)));
     }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
     return 0;
 }
