@@ -7,7 +7,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/CMainDlg.h"
-#include "config/CAppConfig.h"
+#include "config/AppConfig.h"
 #include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
 #include "system/MainTitle.h"
@@ -433,7 +433,7 @@ TEST_F(LoadPageTest, TitleShowsLongNamesShortened)
 // The page inside the real main window: the window's title follows the page.
 TEST(LoadPageInMainWindow, WindowTitleFollowsLoadApplyAndTop10)
 {
-    ResetAppConfigForTests();
+    ResetAppConfig();
     ResetSystemState();
     InTempDir dir;
     ScriptedPlatform platform;
@@ -459,7 +459,7 @@ TEST(LoadPageInMainWindow, WindowTitleFollowsLoadApplyAndTop10)
         EXPECT_TRUE(dlg.windowTitle().startsWith("3_3_10_"));
     });
     ResetSystemState();
-    ResetAppConfigForTests();
+    ResetAppConfig();
 }
 
 // A picture of the page with a file read, for a look with one's own eyes
@@ -469,8 +469,9 @@ TEST(Screenshots, LoadPageWithFileInformation)
     const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
-    ResetAppConfigForTests();
+    ResetAppConfig();
     ResetSystemState();
+    InTempDir folder;
     ScriptedPlatform platform;
     CMainDlg dlg;
     RunModal(dlg, [&] {
@@ -484,5 +485,5 @@ TEST(Screenshots, LoadPageWithFileInformation)
         dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/load_page_top10.png"));
     });
     ResetSystemState();
-    ResetAppConfigForTests();
+    ResetAppConfig();
 }
