@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "app/MainDlgTemplate.h"
+#include "app/ui/MakerInfo.h"
 #include "config/CAppConfig.h"
 #include "platform/Resources.h"
 #include "system/MainTitle.h"
@@ -64,12 +65,23 @@ bool CMainDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     setWindowIcon(m_hIcon);
-    m_btnClose.setToolTip(QString::fromUtf8(kCloseHint).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+    // The Close button: coloured icon under the pointer, its grey copy at rest.
+    m_btnClose.SetButtonIcons(179, CImageButton::ImageGreyCopy);
+    m_btnClose.ShadeColor(CImageButton::ColorBkIn, 30, true);
+    m_btnClose.SetHintText(kCloseHint, true);
+    // The links, always underlined.
+    m_linkMail.SetLinkUrl(QStringLiteral("mailto:") + QString::fromUtf8(kMakerContactMail));
+    m_linkMail.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+    m_linkHomePage.SetLinkUrl(QString::fromUtf8(kMakerHomePage));
+    m_linkHomePage.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+    m_linkHelp.SetLinkUrl(QString::fromUtf8(kMakerHomePage));
+    m_linkHelp.SetUnderlineMode(CLinkLabel::UnderlineAlways);
     m_linkHelp.raise();
 
     PlaceWindow();
 
-    const char* tabs[] = {"Load des Systems", "Analyse", "Zerizuzuzidezav", "Generieren", "Tippabgabe", "About"};
+    const char* tabs[] = {"Load des Systems", "Analyse",    "Zerizuzuzidezav",
+                          "Generieren",       "Tippabgabe", "About"};
     for (int i = 0; i < CPageTabCtrl::kPageCount; ++i)
         m_tabCtrl.InsertItem(i, QString::fromUtf8(tabs[i]));
     m_tabCtrl.InitPages();
@@ -102,7 +114,8 @@ void CMainDlg::PlaceWindow()
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
     move(x, y);
-    resize(std::max(0, width - frame.left() - frame.right()), std::max(0, height - frame.top() - frame.bottom()));
+    resize(std::max(0, width - frame.left() - frame.right()),
+           std::max(0, height - frame.top() - frame.bottom()));
 }
 
 void CMainDlg::showEvent(QShowEvent* event)
@@ -123,7 +136,8 @@ void CMainDlg::OnOK()
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
     const bool maximized = isMaximized();
-    const QRect normal = (maximized || isMinimized()) ? normalGeometry().marginsAdded(frame) : frameGeometry();
+    const QRect normal =
+        (maximized || isMinimized()) ? normalGeometry().marginsAdded(frame) : frameGeometry();
     g_cfg.SetNum(kCfgWindowX, normal.left());
     g_cfg.SetNum(kCfgWindowY, normal.top());
     g_cfg.SetNum(kCfgWindowWidth, normal.width());
