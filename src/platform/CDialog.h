@@ -16,8 +16,7 @@ class CDialog;
 // A control class that stands for a template's control (BindControl) learns
 // the template's entry once the dialog has placed it, before OnInitDialog:
 // its kind and styles decide how the control behaves.
-class CBoundControl
-{
+class CBoundControl {
 public:
     virtual ~CBoundControl() = default;
     virtual void PreSubclassWindow(const DlgItem& item) = 0;
@@ -41,12 +40,9 @@ enum NotifyCode : int {
 enum CheckState : int { BST_UNCHECKED = 0, BST_CHECKED = 1 };
 
 // One run of data exchange between a dialog's members and its controls.
-class CDataExchange
-{
+class CDataExchange {
 public:
-    CDataExchange(CDialog* dlg, bool bSaveAndValidate) : m_pDlgWnd(dlg), m_bSaveAndValidate(bSaveAndValidate)
-    {
-    }
+    CDataExchange(CDialog* dlg, bool bSaveAndValidate) : m_pDlgWnd(dlg), m_bSaveAndValidate(bSaveAndValidate) {}
     CDialog* m_pDlgWnd;
     bool m_bSaveAndValidate;  // true: controls to members; false: members to controls
     bool m_bFailed = false;
@@ -64,8 +60,7 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 // the member functions registered in the dialog's message table; Enter and
 // Escape end in OnOK and OnCancel as the dialog manager of the original
 // platform does it.
-class CDialog : public QDialog
-{
+class CDialog : public QDialog {
     Q_OBJECT
 public:
     explicit CDialog(const DlgTemplate& tpl);
