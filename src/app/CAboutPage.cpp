@@ -1,5 +1,7 @@
 #include "app/CAboutPage.h"
 
+#include <QLabel>
+
 #include "app/ui/AboutPageTemplate.h"
 #include "app/ui/MakerInfo.h"
 
@@ -29,6 +31,13 @@ bool CAboutPage::OnInitDialog()
     m_linkSupportMail.SetLinkUrl(QStringLiteral("mailto:") + QString::fromUtf8(kMakerSupportMail) +
                                  QStringLiteral("?subject=Frage zu ") + QString::fromUtf8(kMakerHost));
     m_linkSupportMail.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+
+    // The version and its date show whole in any dialog font.
+    for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QString t = label->text();
+        if (t == QString::fromUtf8(kVersionText) || t == QString::fromUtf8(kVersionDate))
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
 
     // Face, large digits, small digits; the day before the month.
     m_clock.Start(250, 251, 252, 0);
