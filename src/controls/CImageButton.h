@@ -61,6 +61,10 @@ public:
     // The tooltip text keeps its line breaks ("\n\r") as given; only the shown
     // tip turns them into new lines. A null text does nothing.
     void SetHintText(const char* lpszText, bool bActivate);
+    void SetHintText(const QString& text, bool bActivate)
+    {
+        SetHintText(text.toUtf8().constData(), bActivate);
+    }
     int SetLinkUrl(const char* lpszUrl);
     void SetShadowed(bool bShadowed);
     // Check state (checkbox mode only): 1 or 2 checks, anything else unchecks.

@@ -108,8 +108,9 @@ TEST(StyledList, CellBeforeRowBeforeColumn)
         list.SetCellStyleFlags(0, 1, c.cellFlags, false);
         list.SetCellTextColor(0, 1, RGB(9, 9, 9), false);
         const auto s = list.ResolveCellStyle(0, cell, &row, &column, false);
-        if (c.text != 0)
+        if (c.text != 0) {
             EXPECT_EQ(s.textColor, c.text) << std::hex << c.cellFlags;
+        }
         EXPECT_EQ(s.bkColor, c.bk) << std::hex << c.cellFlags;
         const QFont f = s.font.value_or(list.font());
         EXPECT_EQ(f.weight() == QFont::Bold, c.bold) << std::hex << c.cellFlags;

@@ -53,8 +53,8 @@ BALL_COLOURS = [  # by decade: light, dark
 def ball(n, digit_colour):
     light, dark = BALL_COLOURS[n // 10]
     defs = rgrad("b", light, dark)
-    body = (f'<circle cx="16" cy="16" r="14.5" fill="url(#b)" stroke="#5a5a5a" stroke-width="1"/>'
-            f'<circle cx="16" cy="16" r="9.5" fill="#fdfdfd" stroke="#9a9a9a" stroke-width="0.6"/>'
+    body = (f'<circle cx="16" cy="16" r="13.8" fill="url(#b)" stroke="#5a5a5a" stroke-width="1"/>'
+            f'<circle cx="16" cy="16" r="9.3" fill="#fdfdfd" stroke="#9a9a9a" stroke-width="0.6"/>'
             + text(16, 20, n, 11 if n >= 10 else 12, digit_colour))
     return svg(32, 32, body, defs)
 
