@@ -28,6 +28,7 @@ public:
     ~CLinkLabel() override;
 
     void SetLinkUrl(const QString& url);
+    void SetLinkUrl(const char* url) { SetLinkUrl(QString::fromUtf8(url)); }
     QString GetLinkUrl() const { return m_strUrl; }
     void SetUnderlineMode(int mode);
     int GetUnderlineMode() const { return m_nUnderline; }
