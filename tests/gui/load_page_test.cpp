@@ -8,6 +8,7 @@
 #include "GuiTestSupport.h"
 #include "app/CMainDlg.h"
 #include "config/AppConfig.h"
+#include "controls/CImageButton.h"
 #include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
 #include "system/MainTitle.h"
@@ -143,6 +144,81 @@ TEST_F(LoadPageTest, StartsWithNothingToStepOrApply)
     PressKey(&Page(), Qt::Key_Return);
     EXPECT_TRUE(Page().isVisible());
     EXPECT_EQ(Title(), kNoSystemCaption);
+}
+
+TEST_F(LoadPageTest, ButtonsHaveTheirLooksAndTooltips)
+{
+    struct Case
+    {
+        int id;
+        bool bHoverText;
+        COLORREF hoverText;
+        int align;
+        const char* hintStart;
+    };
+    const Case cases[] = {
+        {IDC_LOAD_LOAD, false, 0, CImageButton::ImageAbove,
+         "System aus Datei laden\n\rBei Auswahl einer Datei"},
+        {IDC_LOAD_SAVE, false, 0, CImageButton::ImageAbove, "System in eine Datei abspeichern"},
+        {IDC_LOAD_EXPORT, false, 0, CImageButton::ImageAbove,
+         "System exportieren\n\rEin Kreuzchen-Abrollschema wird erzeugt"},
+        {IDC_LOAD_PREV_FILE, true, RGB(0, 128, 0), CImageButton::ImageLeft,
+         "Zum vorherigen System (Bei Mehrauswahl)"},
+        {IDC_LOAD_NEXT_FILE, true, RGB(0, 128, 0), CImageButton::ImageRight,
+         "Zum nächsten System (Bei Mehrauswahl)"},
+        {IDC_LOAD_APPLY, true, RGB(0, 0, 128), CImageButton::ImageAbove,
+         "Übernehmen der geladenen Datei \n\rins Rudaruvu zur Analyse und Zerizuzuzidezav"},
+        {IDC_LOAD_TOP10, true, RGB(0, 0, 128), CImageButton::ImageAbove,
+         "Generieren von 10 Zufallszahlen zur direkten Eingabe\n\rin das System 3_3_10\n\r"},
+    };
+    const COLORREF defaultHoverText = CImageButton().GetStateColor(CImageButton::ColorFgIn);
+    const COLORREF defaultHoverBk = CImageButton().GetStateColor(CImageButton::ColorBkIn);
+    for (const auto& c : cases) {
+        auto* b = Page().Item<CImageButton>(c.id);
+        ASSERT_NE(b, nullptr) << c.id;
+        EXPECT_TRUE(b->HasIcons()) << c.id;
+        EXPECT_EQ(b->GetImageAlign(), c.align) << c.id;
+        EXPECT_EQ(b->GetStateColor(CImageButton::ColorFgIn), c.bHoverText ? c.hoverText : defaultHoverText)
+            << c.id;
+        EXPECT_EQ(b->GetStateColor(CImageButton::ColorBkIn), CImageButton::ShadeRgb(defaultHoverBk, 30))
+            << c.id;
+        EXPECT_EQ(b->GetHintText().rfind(c.hintStart, 0), 0u) << c.id;
+        EXPECT_TRUE(b->IsHintActive()) << c.id;
+    }
+    // The TOP 10 tip ends with the address of the ticket service.
+    const std::string top10Hint = Page().Item<CImageButton>(IDC_LOAD_TOP10)->GetHintText();
+    EXPECT_NE(top10Hint.find("\n\reiner bequemen online Tippabgabe mit https://"), std::string::npos);
+    // Back and Next show no image at rest.
+    EXPECT_TRUE(Page().Item<CImageButton>(IDC_LOAD_NEXT_FILE)->RestImage().isNull());
+    EXPECT_FALSE(Page().Item<CImageButton>(IDC_LOAD_SAVE)->RestImage().isNull());
+}
+
+// On a button face that a single shade does not lighten to white, the Load
+// button's hover background stays one shade lighter however often its
+// caption changes.
+TEST(LoadPageLook, LoadButtonHoverShadeDoesNotDrift)
+{
+    const QPalette old = QApplication::palette();
+    QPalette dark = old;
+    dark.setColor(QPalette::Button, QColor(120, 120, 120));
+    QApplication::setPalette(dark);
+    ResetSystemState();
+    {
+        InTempDir folder;
+        ScriptedPlatform platform;
+        QWidget host;
+        CLoadPage page;
+        page.Create(&host);
+        platform.filesToOpen = {Fixture("full8.iiv")};
+        for (int i = 0; i < 3; ++i) {
+            ClickButton(page, IDC_LOAD_LOAD);
+            EXPECT_EQ(page.GetDlgItemText(IDC_LOAD_LOAD), "Import");
+        }
+        EXPECT_EQ(page.Item<CImageButton>(IDC_LOAD_LOAD)->GetStateColor(CImageButton::ColorBkIn),
+                  RGB(150, 150, 150));
+    }
+    QApplication::setPalette(old);
+    ResetSystemState();
 }
 
 TEST_F(LoadPageTest, OneGoodFileIsAppliedAtOnce)

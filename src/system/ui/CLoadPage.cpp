@@ -2,13 +2,9 @@
 
 #include <QFile>
 #include <QHeaderView>
-#include <QPushButton>
-#include <QTreeWidget>
 
-#include <algorithm>
 #include <vector>
 
-#include "platform/Resources.h"
 #include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
 #include "system/SystemFileWriter.h"
@@ -20,6 +16,12 @@ const char* const CLoadPage::kSaveTitle = "Lottosystem abspeichern";
 const char* const CLoadPage::kSaveFilter = "Lottoreihen - Rudaruvu Dateien (*.iiv);;Alle Dateien (*)";
 const char* const CLoadPage::kExportTitle = "Lottosystem exportieren";
 const char* const CLoadPage::kExportFilter = "Textdatei (*.txt);;Alle Dateien (*)";
+const char* const CLoadPage::kTop10Hint =
+    "Generieren von 10 Zufallszahlen zur direkten Eingabe\n\rin das System 3_3_10\n\r10 Lottozahlen in 10 "
+    "Spielreihen\n\rgarantiert mindestens einen 3-er bei nur 3 richtigen\n\rund automatisches Übernehmen des "
+    "generierten Systems \n\rins Rudaruvu zur Analyse und Zerizuzuzidezav\n\r- nun auch mit "
+    "Möglichkeit\n\reiner "
+    "bequemen online Tippabgabe mit https://www.tipp24.com";
 
 namespace {
 
@@ -37,6 +39,11 @@ enum LoadPageIcon : int {
     kIconImport = 266,
 };
 
+// The background of a button under the pointer is its face lightened by this.
+constexpr int kHoverShade = 30;
+constexpr COLORREF kNavy = RGB(0, 0, 128);
+constexpr COLORREF kGreen = RGB(0, 128, 0);
+
 constexpr const char* kColumnParameter = "                         Parameter";
 constexpr const char* kColumnValue = "                       Wert";
 constexpr int kColumnParameterWidth = 200;
@@ -50,6 +57,19 @@ constexpr int kTop10NumberIds[10] = {
     IDC_LOAD_TOP10_NUMBER_01, IDC_LOAD_TOP10_NUMBER_02, IDC_LOAD_TOP10_NUMBER_03, IDC_LOAD_TOP10_NUMBER_04,
     IDC_LOAD_TOP10_NUMBER_05, IDC_LOAD_TOP10_NUMBER_06, IDC_LOAD_TOP10_NUMBER_07, IDC_LOAD_TOP10_NUMBER_08,
     IDC_LOAD_TOP10_NUMBER_09, IDC_LOAD_TOP10_NUMBER_10,
+};
+
+// How a button looks; the hover text colour stays the default where
+// bHoverText is false.
+struct ButtonLook
+{
+    CImageButton CLoadPage::*button;
+    int iconHover;
+    int iconRest;
+    bool bHoverText;
+    COLORREF hoverText;
+    int align;
+    const char* hint;
 };
 
 QString Utf8(const std::string& s)
@@ -67,6 +87,15 @@ std::string LocalPath(const QString& path)
 
 CLoadPage::CLoadPage() : CDialog(kDlg133)
 {
+    BindControl(IDC_LOAD_FILE_INFO, &m_listFileInfo);
+    BindControl(IDC_LOAD_LOAD, &m_btnLoad);
+    BindControl(IDC_LOAD_SAVE, &m_btnSave);
+    BindControl(IDC_LOAD_EXPORT, &m_btnExport);
+    BindControl(IDC_LOAD_PREV_FILE, &m_btnBack);
+    BindControl(IDC_LOAD_NEXT_FILE, &m_btnNext);
+    BindControl(IDC_LOAD_APPLY, &m_btnApply);
+    BindControl(IDC_LOAD_TOP10, &m_btnTop10);
+
     OnCommand(IDC_LOAD_LOAD, BN_CLICKED, &CLoadPage::OnLoad);
     OnCommand(IDC_LOAD_PREV_FILE, BN_CLICKED, &CLoadPage::OnPrevFile);
     OnCommand(IDC_LOAD_NEXT_FILE, BN_CLICKED, &CLoadPage::OnNextFile);
@@ -76,26 +105,46 @@ CLoadPage::CLoadPage() : CDialog(kDlg133)
     OnCommand(IDC_LOAD_TOP10, BN_CLICKED, &CLoadPage::OnTop10);
 }
 
+CLoadPage::~CLoadPage() = default;
+
 bool CLoadPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    if (auto* list = Item<QTreeWidget>(IDC_LOAD_FILE_INFO)) {
-        list->setColumnCount(2);
-        list->setHeaderLabels({Utf8(kColumnParameter), Utf8(kColumnValue)});
-        list->setColumnWidth(0, kColumnParameterWidth);
-        list->setColumnWidth(1, kColumnValueWidth);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list->setAllColumnsShowFocus(true);
-        list->setSortingEnabled(false);
-        list->header()->setStretchLastSection(false);
-        list->header()->setSectionsMovable(true);
-        list->header()->setSectionsClickable(true);
-        list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        connect(list->header(), &QHeaderView::sectionClicked, this,
-                [this](int logicalIndex) { OnInfoHeaderClick(logicalIndex); });
+    const ButtonLook looks[] = {
+        {&CLoadPage::m_btnLoad, kIconLoad, CImageButton::ImageGreyCopy, false, 0, CImageButton::ImageAbove,
+         "System aus Datei laden\n\rBei Auswahl einer Datei gleichzeitig\n\rein automatisches Übernehmen des "
+         "geladenen Systems\n\rins Rudaruvu zur Analyse und Zerizuzuzidezav\n\rGemischte Kombinationen aus "
+         "Vollsystemen\n\rmit 6-er Kombinationen sind erlaubt!"},
+        {&CLoadPage::m_btnSave, kIconSave, CImageButton::ImageGreyCopy, false, 0, CImageButton::ImageAbove,
+         "System in eine Datei abspeichern"},
+        {&CLoadPage::m_btnExport, kIconExport, CImageButton::ImageGreyCopy, false, 0,
+         CImageButton::ImageAbove, "System exportieren\n\rEin Kreuzchen-Abrollschema wird erzeugt"},
+        {&CLoadPage::m_btnBack, kIconBack, CImageButton::ImageNone, true, kGreen, CImageButton::ImageLeft,
+         "Zum vorherigen System (Bei Mehrauswahl)"},
+        {&CLoadPage::m_btnNext, kIconNext, CImageButton::ImageNone, true, kGreen, CImageButton::ImageRight,
+         "Zum nächsten System (Bei Mehrauswahl)"},
+        {&CLoadPage::m_btnApply, kIconApplyHover, kIconApplyRest, true, kNavy, CImageButton::ImageAbove,
+         "Übernehmen der geladenen Datei \n\rins Rudaruvu zur Analyse und Zerizuzuzidezav"},
+        {&CLoadPage::m_btnTop10, kIconTop10, CImageButton::ImageGreyCopy, true, kNavy,
+         CImageButton::ImageAbove, kTop10Hint},
+    };
+    for (const ButtonLook& look : looks) {
+        CImageButton& button = this->*look.button;
+        button.SetButtonIcons(look.iconHover, look.iconRest);
+        button.ShadeColor(CImageButton::ColorBkIn, kHoverShade, false);
+        if (look.bHoverText)
+            button.SetStateColor(CImageButton::ColorFgIn, look.hoverText, false);
+        button.SetImageAlign(look.align, false);
+        button.SetHintText(look.hint, true);
     }
+
+    m_listFileInfo.InsertColumn(0, Utf8(kColumnParameter), LVCFMT_LEFT, kColumnParameterWidth);
+    m_listFileInfo.InsertColumn(1, Utf8(kColumnValue), LVCFMT_LEFT, kColumnValueWidth);
+    QHeaderView* header = m_listFileInfo.header();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { OnInfoHeaderClick(column); });
 
     m_model.Init();
     ShowModel(true);
@@ -120,19 +169,21 @@ void CLoadPage::ShowLoadButton()
             caption = "Suchen";
             break;
     }
-    if (auto* b = Item<QPushButton>(IDC_LOAD_LOAD)) {
-        b->setIcon(Resources::Icon(icon));
-        b->setText(Utf8(caption));
-    }
+    // The hover shade was given once in OnInitDialog: shading again would
+    // lighten the hover background further on every change of caption.
+    m_btnLoad.SetButtonIcons(icon, CImageButton::ImageGreyCopy);
+    m_btnLoad.SetImageAlign(CImageButton::ImageAbove, false);
+    m_btnLoad.setText(Utf8(caption));
+    m_btnLoad.update();
 }
 
 void CLoadPage::ShowModel(bool bFileInfo)
 {
     ShowLoadButton();
-    SetDlgItemText(IDC_LOAD_APPLY, Utf8(m_model.m_bApplied ? kAppliedCaption : kApplyCaption));
-    EnableDlgItem(IDC_LOAD_APPLY, m_model.m_bApplyEnabled);
-    EnableDlgItem(IDC_LOAD_PREV_FILE, m_model.m_bStepEnabled);
-    EnableDlgItem(IDC_LOAD_NEXT_FILE, m_model.m_bStepEnabled);
+    m_btnApply.setText(Utf8(m_model.m_bApplied ? kAppliedCaption : kApplyCaption));
+    m_btnApply.setEnabled(m_model.m_bApplyEnabled);
+    m_btnBack.setEnabled(m_model.m_bStepEnabled);
+    m_btnNext.setEnabled(m_model.m_bStepEnabled);
     for (int id : kHintIds)
         EnableDlgItem(id, m_model.m_bHintsEnabled);
     for (int i = 0; i < 10; ++i)
@@ -143,15 +194,12 @@ void CLoadPage::ShowModel(bool bFileInfo)
 
 void CLoadPage::ShowFileInfo()
 {
-    auto* list = Item<QTreeWidget>(IDC_LOAD_FILE_INFO);
-    if (!list)
-        return;
-    list->clear();
+    m_listFileInfo.DeleteAllItems();
     for (int k = 0; k < g_nFileInfoRows; ++k) {
         const FileInfoPair& pair = g_fileInfo[static_cast<std::size_t>(k)];
-        auto* item = new QTreeWidgetItem({Utf8(pair.label), Utf8(pair.value)});
-        item->setData(0, Qt::UserRole, k);
-        list->addTopLevelItem(item);
+        m_listFileInfo.InsertItem(LVIF_TEXT | LVIF_PARAM, k, Utf8(pair.label), 0, 0, 0,
+                                  reinterpret_cast<std::uintptr_t>(&pair));
+        m_listFileInfo.SetItemText(k, 1, Utf8(pair.value));
     }
 }
 
@@ -230,20 +278,13 @@ void CLoadPage::WriteSystem(bool bExport)
         Platform::MessageBox(Utf8(message));
 }
 
+int CLoadPage::CompareInfoKeys(std::uintptr_t left, std::uintptr_t right, std::uintptr_t column)
+{
+    return CompareInfoItems(*reinterpret_cast<const FileInfoPair*>(left),
+                            *reinterpret_cast<const FileInfoPair*>(right), static_cast<int>(column));
+}
+
 void CLoadPage::OnInfoHeaderClick(int column)
 {
-    auto* list = Item<QTreeWidget>(IDC_LOAD_FILE_INFO);
-    if (!list)
-        return;
-    std::vector<QTreeWidgetItem*> rows;
-    while (list->topLevelItemCount() > 0)
-        rows.push_back(list->takeTopLevelItem(0));
-    auto pairOf = [](QTreeWidgetItem* item) -> const FileInfoPair& {
-        return g_fileInfo[static_cast<std::size_t>(item->data(0, Qt::UserRole).toInt())];
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        return CompareInfoItems(pairOf(a), pairOf(b), column) < 0;
-    });
-    for (QTreeWidgetItem* item : rows)
-        list->addTopLevelItem(item);
+    m_listFileInfo.SortItems(&CLoadPage::CompareInfoKeys, static_cast<std::uintptr_t>(column));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "controls/CImageButton.h"
+#include "controls/CStyledListCtrl.h"
 #include "platform/CDialog.h"
 #include "system/LoadPageModel.h"
 
@@ -11,6 +15,7 @@ class CLoadPage : public CDialog
     Q_OBJECT
 public:
     CLoadPage();
+    ~CLoadPage() override;
 
     // What the page shows (read by tests).
     const CLoadPageModel& Model() const { return m_model; }
@@ -22,6 +27,8 @@ public:
     static const char* const kSaveFilter;
     static const char* const kExportTitle;
     static const char* const kExportFilter;
+    // The tooltip of the TOP 10 button.
+    static const char* const kTop10Hint;
 
 protected:
     bool OnInitDialog() override;
@@ -47,6 +54,15 @@ private:
     void ShowModel(bool bFileInfo);
     void ShowLoadButton();
     void ShowFileInfo();
+    static int CompareInfoKeys(std::uintptr_t left, std::uintptr_t right, std::uintptr_t column);
 
     CLoadPageModel m_model;
+    CStyledListCtrl m_listFileInfo;
+    CImageButton m_btnLoad;
+    CImageButton m_btnSave;
+    CImageButton m_btnExport;
+    CImageButton m_btnBack;
+    CImageButton m_btnNext;
+    CImageButton m_btnApply;
+    CImageButton m_btnTop10;
 };
