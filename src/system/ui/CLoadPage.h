@@ -17,9 +17,6 @@ public:
     CLoadPage();
     ~CLoadPage() override;
 
-    // What the page shows (read by tests).
-    const CLoadPageModel& Model() const { return m_model; }
-
     // The texts of the file dialogs.
     static const char* const kOpenTitle;
     static const char* const kOpenFilter;
