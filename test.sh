@@ -15,6 +15,9 @@ cmake --build "$here/build-asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build-asan" -j "$jobs" --output-on-failure
 
+echo "== Fuzzing (bounded time)"
+KAVO_JOBS="$jobs" "$here/scripts/fuzz.sh"
+
 echo "== Normal build"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/build" -j "$jobs"

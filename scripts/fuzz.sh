@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the system-file reader: configures a Clang build in build-fuzz with
+# Fuzzes the system-file reader and the configuration reader: configures a Clang build in build-fuzz with
 # -DKAVO_FUZZ=ON, builds only the fuzz target and runs it for a bounded time
 # over the sample system files. Exits non-zero when the fuzzer finds a crash.
 #   KAVO_FUZZ_SECONDS  run time in seconds (default 60)
@@ -17,7 +17,7 @@ fi
 cmake -S "$here" -B "$build" "${generator[@]}" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKAVO_FUZZ=ON \
   -DKAVO_BUILD_BENCH=OFF -DKAVO_BUILD_TOOLS=OFF >/dev/null
-cmake --build "$build" --target fuzz_reader -j "$jobs"
+cmake --build "$build" --target fuzz_reader cfg_fuzz -j "$jobs"
 
 # New inputs go into a working corpus inside the build folder; the sample
 # files are read as seeds and never changed.
@@ -27,3 +27,8 @@ mkdir -p "$corpus" "$artifacts"
 echo "== Fuzzing the system-file reader for ${seconds}s"
 "$build/tests/extra/fuzz/fuzz_reader" -max_total_time="$seconds" -timeout=30 -max_len=8192 \
   -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" "$here/tests/data/sysfiles"
+
+echo "== Fuzzing the configuration reader for $((seconds / 2))s"
+mkdir -p "$build/cfg-corpus"
+"$build/tests/extra/cfg_fuzz/cfg_fuzz" -max_total_time=$((seconds / 2)) -timeout=30 -max_len=4096 \
+  -artifact_prefix="$artifacts/" -print_final_stats=1 "$build/cfg-corpus"

@@ -5,7 +5,7 @@
 #include <clocale>
 
 #include "app/CMainDlg.h"
-#include "config/CAppConfig.h"
+#include "config/AppConfig.h"
 #include "platform/AbortKeyWatcher.h"
 #include "platform/Platform.h"
 

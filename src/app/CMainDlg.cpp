@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "app/MainDlgTemplate.h"
-#include "config/CAppConfig.h"
+#include "config/AppConfig.h"
 #include "platform/Resources.h"
 #include "system/MainTitle.h"
 

@@ -7,7 +7,7 @@
 #include "app/CMainApp.h"
 #include "app/CMainDlg.h"
 #include "app/MainDlgTemplate.h"
-#include "config/CAppConfig.h"
+#include "config/AppConfig.h"
 #include "system/MainTitle.h"
 
 namespace {
@@ -15,8 +15,8 @@ namespace {
 // Each test starts in an empty folder with the configuration at its defaults.
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetAppConfigForTests(); }
-    void TearDown() override { ResetAppConfigForTests(); }
+    void SetUp() override { ResetAppConfig(); }
+    void TearDown() override { ResetAppConfig(); }
 
     std::string ReadFile(const std::string& name)
     {
@@ -195,4 +195,49 @@ TEST_F(MainWindowTest, TitleFollowsTheCurrentSystem)
         EXPECT_EQ(dlg.windowTitle(), "3_3_10_01020304050607080910* - KAVO");
         SetTitleNoSystem();
     });
+}
+
+namespace {
+
+// Runs the whole start-up; 'whileOpen' runs once the main window is up, and
+// the window is then closed with the close box.
+template <class F>
+void RunApp(std::vector<std::string> args, F&& whileOpen)
+{
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CMainDlg*>(g_hMainWnd);
+        ASSERT_NE(dlg, nullptr);
+        whileOpen(*dlg);
+        if (g_hMainWnd)
+            g_hMainWnd->close();
+    });
+    CMainApp app(std::move(args));
+    EXPECT_FALSE(app.InitInstance());
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartUpCreatesAMissingFileSilently)
+{
+    RunApp({}, [](CMainDlg&) {});
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(ReadFile("kavo.cfg").rfind("[Settings]\r\n", 0), 0u);
+}
+
+TEST_F(MainWindowTest, ReadOnlyFileIsReportedAndItsValuesAreUsed)
+{
+    {
+        std::ofstream out(m_dir.Path() / "kavo.cfg", std::ios::binary);
+        out << "[Settings]\r\nMainWindowPos 11,22,640,480,0\r\n";
+    }
+    std::filesystem::permissions(m_dir.Path() / "kavo.cfg", std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::group_read |
+                                                                 std::filesystem::perms::others_read);
+    QRect frame;
+    RunApp({}, [&](CMainDlg& dlg) { frame = dlg.frameGeometry(); });
+    ASSERT_EQ(m_platform.messages.size(), 1u);
+    EXPECT_EQ(m_platform.messages[0],
+              QString::fromUtf8("Die Konfigurationsdatei kavo.cfg kann nich geöffnet oder angelegt werden!"));
+    EXPECT_EQ(frame, QRect(11, 22, 640, 480));
+    EXPECT_EQ(ReadFile("kavo.cfg"), "[Settings]\r\nMainWindowPos 11,22,640,480,0\r\n");
 }

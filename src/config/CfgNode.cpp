@@ -1,0 +1,3 @@
+#include "config/CfgNode.h"
+
+CCfgNode::~CCfgNode() = default;
