@@ -12,7 +12,7 @@
 #include "app/CMainDlg.h"
 #include "catalogue/CatalogueApply.h"
 #include "catalogue/CatalogueRegistry.h"
-#include "config/CAppConfig.h"
+#include "config/AppConfig.h"
 #include "editor/PatternNumbers.h"
 #include "editor/RandomPatternNumbers.h"
 #include "editor/SystemNumberSwap.h"
@@ -209,7 +209,7 @@ TEST(GeneratePageMainRoad, NumbersThenVewThenFullSystem)
 {
     InTempDir dir;
     ScriptedPlatform platform;
-    ResetAppConfigForTests();
+    ResetAppConfig();
     ResetGenerateState();
     CMainDlg dlg;
     RunModal(dlg, [&] {
@@ -251,7 +251,7 @@ TEST(GeneratePageMainRoad, NumbersThenVewThenFullSystem)
                 EXPECT_NE(g_systemRows[static_cast<std::size_t>(k)].num[c], 0);
     });
     ResetGenerateState();
-    ResetAppConfigForTests();
+    ResetAppConfig();
 }
 
 TEST_F(GeneratePageTest, TooFewNumbersAreRefusedAndChangeNothing)
