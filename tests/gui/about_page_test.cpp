@@ -132,7 +132,7 @@ TEST_F(AboutPageTest, EscapeDoesNothingEnterHidesThePage)
 // The main window's Close button and links.
 TEST(MainWindowControls, CloseButtonHintAndLinks)
 {
-    ResetAppConfigForTests();
+    ResetAppConfig();
     InTempDir dir;
     ScriptedPlatform platform;
     CMainDlg dlg;
@@ -177,5 +177,5 @@ TEST(MainWindowControls, CloseButtonHintAndLinks)
         ClickButton(dlg, IDOK);
         EXPECT_FALSE(dlg.isVisible());
     });
-    ResetAppConfigForTests();
+    ResetAppConfig();
 }
