@@ -1,5 +1,45 @@
 #include "app/CAboutPage.h"
 
-#include "app/ui/AboutPageTemplate.h"
+#include <QLabel>
 
-CAboutPage::CAboutPage() : CDialog(kDlg139) {}
+#include "app/ui/AboutPageTemplate.h"
+#include "app/ui/MakerInfo.h"
+
+CAboutPage::CAboutPage() : CDialog(kDlg139)
+{
+    BindControl(IDC_ABOUT_BANNER, &m_btnBanner);
+    BindControl(IDC_ABOUT_HOMEPAGE, &m_linkHomePage);
+    BindControl(IDC_ABOUT_CONTACT_MAIL, &m_linkContactMail);
+    BindControl(IDC_ABOUT_SUPPORT_MAIL, &m_linkSupportMail);
+    BindControl(IDC_ABOUT_CLOCK, &m_clock);
+}
+
+CAboutPage::~CAboutPage() = default;
+
+bool CAboutPage::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // The banner is a disabled button that still shows its picture in colour.
+    m_btnBanner.m_bEmbossDisabledBitmap = false;
+    m_btnBanner.SetButtonBitmaps(168, RGB(255, 255, 255), 0, 0);
+
+    m_linkHomePage.SetLinkUrl(QString::fromUtf8(kMakerHomePage));
+    m_linkHomePage.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+    m_linkContactMail.SetLinkUrl(QStringLiteral("mailto:") + QString::fromUtf8(kMakerContactMail) +
+                                 QStringLiteral("?subject=Frage zum Lottoprogramm KAVO"));
+    m_linkContactMail.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+    m_linkSupportMail.SetLinkUrl(QStringLiteral("mailto:") + QString::fromUtf8(kMakerSupportMail) +
+                                 QStringLiteral("?subject=Frage zu ") + QString::fromUtf8(kMakerHost));
+    m_linkSupportMail.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+
+    // The version and its date show whole in any dialog font.
+    for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QString t = label->text();
+        if (t == QString::fromUtf8(kVersionText) || t == QString::fromUtf8(kVersionDate))
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
+
+    // Face, large digits, small digits; the day before the month.
+    m_clock.Start(250, 251, 252, 0);
+    return true;
+}

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "app/MainDlgTemplate.h"
+#include "app/ui/MakerInfo.h"
 #include "config/AppConfig.h"
 #include "platform/Resources.h"
 #include "system/MainTitle.h"
@@ -64,7 +65,17 @@ bool CMainDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     setWindowIcon(m_hIcon);
-    m_btnClose.setToolTip(QString::fromUtf8(kCloseHint).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+    // The Close button: coloured icon under the pointer, its grey copy at rest.
+    m_btnClose.SetButtonIcons(179, CImageButton::ImageGreyCopy);
+    m_btnClose.ShadeColor(CImageButton::ColorBkIn, 30, true);
+    m_btnClose.SetHintText(kCloseHint, true);
+    // The links, always underlined.
+    m_linkMail.SetLinkUrl(QStringLiteral("mailto:") + QString::fromUtf8(kMakerContactMail));
+    m_linkMail.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+    m_linkHomePage.SetLinkUrl(QString::fromUtf8(kMakerHomePage));
+    m_linkHomePage.SetUnderlineMode(CLinkLabel::UnderlineAlways);
+    m_linkHelp.SetLinkUrl(QString::fromUtf8(kMakerHomePage));
+    m_linkHelp.SetUnderlineMode(CLinkLabel::UnderlineAlways);
     m_linkHelp.raise();
 
     PlaceWindow();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QIcon>
-#include <QLabel>
-#include <QPushButton>
 
 #include <string>
 #include <vector>
 
 #include "app/CPageTabCtrl.h"
+#include "controls/CImageButton.h"
+#include "controls/CLinkLabel.h"
 #include "platform/CDialog.h"
 
 // The main window: the page tab control, the Close button, the notice and
@@ -38,11 +38,11 @@ private:
 
     std::vector<std::string> m_args;
     QIcon m_hIcon;
-    QPushButton m_btnClose;
+    CImageButton m_btnClose;
     CPageTabCtrl m_tabCtrl;
-    QLabel m_linkMail;
-    QLabel m_linkHomePage;
-    QLabel m_linkHelp;
+    CLinkLabel m_linkMail;
+    CLinkLabel m_linkHomePage;
+    CLinkLabel m_linkHelp;
     bool m_bPlacedAfterShow = false;
 };
 

@@ -186,6 +186,8 @@ void CDialog::BuildControls()
         if (item.id != IDC_STATIC) {
             m_controls[item.id] = w;
             ConnectNotifications(item.id, w);
+            if (auto* bound = dynamic_cast<CBoundControl*>(w))
+                bound->PreSubclassWindow(item);
         }
     }
 }
@@ -412,10 +414,9 @@ bool CDialog::IsDlgItemEnabled(int id) const
 
 void CDialog::CheckDlgButton(int id, int check)
 {
-    if (auto* b = Item<QAbstractButton>(id)) {
-        b->setCheckable(true);
+    // A plain push button has no check state and ignores the call.
+    if (auto* b = Item<QAbstractButton>(id); b && b->isCheckable())
         b->setChecked(check == BST_CHECKED);
-    }
 }
 
 int CDialog::IsDlgButtonChecked(int id) const

@@ -13,6 +13,15 @@
 
 class CDialog;
 
+// A control class that stands for a template's control (BindControl) learns
+// the template's entry once the dialog has placed it, before OnInitDialog:
+// its kind and styles decide how the control behaves.
+class CBoundControl {
+public:
+    virtual ~CBoundControl() = default;
+    virtual void PreSubclassWindow(const DlgItem& item) = 0;
+};
+
 // Notification codes of the controls, as the message tables name them.
 enum NotifyCode : int {
     BN_CLICKED = 0,

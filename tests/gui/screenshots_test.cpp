@@ -1,7 +1,11 @@
+#include <QDirIterator>
+#include <QPainter>
 #include <QPixmap>
 
+#include "ControlsTestSupport.h"
 #include "GuiTestSupport.h"
 #include "app/CMainDlg.h"
+#include "platform/Resources.h"
 
 // Saves pictures of the main window and of each page into the folder named by
 // KAVO_SCREENSHOT_DIR, for a look with one's own eyes. Skipped without it.
@@ -19,4 +23,86 @@ TEST(Screenshots, MainWindowAndPages)
             dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/page%1.png").arg(i));
         }
     });
+}
+
+// Every picture of the program on one sheet, with its number.
+TEST(Screenshots, Artwork)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    std::vector<int> ids;
+    for (int id = 1; id < 1000; ++id)
+        if (Resources::Has(id))
+            ids.push_back(id);
+    QImage sheet(1200, 900, QImage::Format_RGB32);
+    sheet.fill(QColor(236, 233, 216));
+    QPainter p(&sheet);
+    int x = 8, y = 8, rowHeight = 0;
+    for (int id : ids) {
+        const QPixmap pm = Resources::Bitmap(id);
+        const int w = std::max(pm.width(), 40);
+        if (x + w > sheet.width() - 8) {
+            x = 8;
+            y += rowHeight + 18;
+            rowHeight = 0;
+        }
+        p.drawPixmap(x, y, pm);
+        p.drawText(x, y + pm.height() + 12, QString::number(id));
+        x += w + 10;
+        rowHeight = std::max(rowHeight, pm.height());
+    }
+    p.end();
+    sheet.save(QString::fromUtf8(dir) + QStringLiteral("/artwork.png"));
+}
+
+// The shared controls in their states, as the pages will use them.
+TEST(Screenshots, ControlsGallery)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    ShownControlsPage shown;
+    ControlsTestPage& page = shown.page;
+    page.button.SetButtonIcons(154, CImageButton::ImageGreyCopy);
+    page.button.SetImageAlign(CImageButton::ImageAbove, true);
+    page.button.setText(QStringLiteral("Load"));
+    page.button.ShadeColor(0, 30, true);
+    page.button.setGeometry(290, 140, 90, 60);
+    page.check.SetButtonIcons(160, 161);
+    page.check.SetCheck(1);
+    page.next.SetButtonIcons(186, 0);
+    page.next.SetImageAlign(CImageButton::ImageRight, true);
+    page.next.SetStateColor(1, RGB(0, 128, 0), true);
+    page.next.resize(90, 30);
+    SendEnter(&page.next);
+    page.defButton.SetButtonIcons(229, CImageButton::ImageGreyCopy);
+    page.defButton.setText(QString());
+    page.defButton.resize(32, 32);
+    page.defButton.SetShadowed(true);
+    page.progress.SetBitmap(254, true);
+    page.progress.SetRange(0, 99);
+    page.progress.SetPos(60);
+    page.progressV.SetBitmap(254, true);
+    page.progressV.SetRange(0, 99);
+    page.progressV.SetPos(35);
+    page.progressV.move(400, 140);
+    CStyledListCtrl& list = page.list;
+    list.resize(260, 120);
+    list.InsertColumn(0, QStringLiteral("Reihe"), LVCFMT_LEFT, 60, -1);
+    list.InsertColumn(1, QStringLiteral("Zahlen"), LVCFMT_CENTER, 130, -1);
+    list.InsertColumn(2, QStringLiteral("Treffer"), LVCFMT_RIGHT, 60, -1);
+    for (int i = 0; i < 5; ++i) {
+        list.InsertItem(LVIF_TEXT | LVIF_PARAM, i, QString::number(i + 1), 0, 0, 0, i);
+        list.SetItemText(i, 1, QStringLiteral("03 07 11 19 23 31"));
+        list.SetItemText(i, 2, QString::number(i % 4));
+    }
+    list.SetCellBkColor(1, 2, RGB(0, 204, 110), false);
+    list.SetCellStyleFlags(1, 2, 0xF0 | ListCellStyle::kBold, false);
+    list.SetCellBkColor(3, 2, RGB(33, 124, 255), false);
+    list.SetCellStyleFlags(3, 2, 0xF0, false);
+    list.SetCellStyleFlags(0, 0, ListCellStyle::kBold | ListCellStyle::kItalic, false);
+    list.topLevelItem(4)->setSelected(true);
+    QCoreApplication::processEvents();
+    shown.host.grab().save(QString::fromUtf8(dir) + QStringLiteral("/controls.png"));
 }

@@ -1,0 +1,436 @@
+#include "controls/CStyledListCtrl.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+// A row of the list: its record styles column 0 and holds the other cells'.
+class StyledItem : public QTreeWidgetItem
+{
+public:
+    StyledItem() : record(std::make_unique<ListCellStyle>()) {}
+    std::unique_ptr<ListCellStyle> record;
+};
+
+// Paints every cell from its resolved style.
+class StyledDelegate : public QStyledItemDelegate
+{
+public:
+    explicit StyledDelegate(CStyledListCtrl* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int row = index.row();
+        const int col = index.column();
+        ListCellStyle* cell = m_list->CellStyle(row, col);
+        ListCellStyle* rowRecord = m_list->CellStyle(row, 0);
+        if (!cell || !rowRecord) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        const bool selected = option.state & QStyle::State_Selected;
+        const auto style = m_list->ResolveCellStyle(row, cell, rowRecord->rowStyle.get(),
+                                                    m_list->ColumnStyle(col), selected);
+        p->save();
+        p->fillRect(option.rect, ToQColor(style.bkColor));
+        const QFont font = style.font ? *style.font : m_list->font();
+        p->setFont(font);
+        p->setPen(ToQColor(style.textColor));
+        const QRect text = option.rect.adjusted(6, 0, -6, 0);
+        const QString shown = QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(),
+                                                            Qt::ElideRight, text.width());
+        p->drawText(text,
+                    static_cast<int>(m_list->ColumnAlignment(col) | Qt::AlignVCenter) | Qt::TextSingleLine,
+                    shown);
+        p->restore();
+    }
+
+private:
+    CStyledListCtrl* m_list;
+};
+
+}  // namespace
+
+CStyledListCtrl::CStyledListCtrl(QWidget* parent)
+    : QTreeWidget(parent),
+      m_crSelBk(GetSysColor(COLOR_HIGHLIGHT)),
+      m_crSelText(GetSysColor(COLOR_HIGHLIGHTTEXT))
+{
+    setColumnCount(0);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAlternatingRowColors(false);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setItemDelegate(new StyledDelegate(this));
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+}
+
+CStyledListCtrl::~CStyledListCtrl()
+{
+    clear();
+}
+
+void CStyledListCtrl::PreSubclassWindow(const DlgItem& item)
+{
+    setSelectionMode((item.style & kSingleSel) ? QAbstractItemView::SingleSelection
+                                               : QAbstractItemView::ExtendedSelection);
+    setHeaderHidden(false);
+}
+
+ListCellStyle* CStyledListCtrl::RowRecord(int nItem) const
+{
+    auto* it = static_cast<StyledItem*>(topLevelItem(nItem));
+    return it ? it->record.get() : nullptr;
+}
+
+ListCellStyle* CStyledListCtrl::CellStyle(int nItem, int nSubItem) const
+{
+    ListCellStyle* row = RowRecord(nItem);
+    if (!row || nSubItem < 0)
+        return nullptr;
+    if (nSubItem == 0)
+        return row;
+    const auto k = static_cast<std::size_t>(nSubItem - 1);
+    return k < row->cells.size() ? row->cells[k].get() : nullptr;
+}
+
+ListCellStyle* CStyledListCtrl::ColumnStyle(int nCol) const
+{
+    if (nCol < 0 || static_cast<std::size_t>(nCol) >= m_columnStyles.size())
+        return nullptr;
+    return m_columnStyles[static_cast<std::size_t>(nCol)].get();
+}
+
+Qt::Alignment CStyledListCtrl::ColumnAlignment(int nCol) const
+{
+    const int format = nCol >= 0 && static_cast<std::size_t>(nCol) < m_columnFormats.size()
+                           ? m_columnFormats[static_cast<std::size_t>(nCol)]
+                           : LVCFMT_LEFT;
+    switch (format & 3) {
+        case LVCFMT_RIGHT:
+            return Qt::AlignRight;
+        case LVCFMT_CENTER:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+int CStyledListCtrl::InsertColumn(int nCol, const QString& heading, int nFormat, int nWidth, int /*nSubItem*/)
+{
+    if (nCol < 0)
+        return -1;
+    nCol = std::min(nCol, m_nColumns);
+    const int oldCount = m_nColumns;
+    std::vector<int> widths;
+    for (int c = 0; c < oldCount; ++c)
+        widths.push_back(columnWidth(c));
+    setColumnCount(oldCount + 1);
+    ++m_nColumns;
+    // Texts, headings and widths of the later columns move one to the right.
+    QTreeWidgetItem* head = headerItem();
+    for (int c = oldCount; c > nCol; --c) {
+        head->setText(c, head->text(c - 1));
+        for (int i = 0; i < topLevelItemCount(); ++i)
+            topLevelItem(i)->setText(c, topLevelItem(i)->text(c - 1));
+        setColumnWidth(c, widths[static_cast<std::size_t>(c - 1)]);
+    }
+    head->setText(nCol, heading);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        topLevelItem(i)->setText(nCol, QString());
+    const Qt::Alignment a = (nFormat & 3) == LVCFMT_RIGHT    ? Qt::AlignRight
+                            : (nFormat & 3) == LVCFMT_CENTER ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft;
+    head->setTextAlignment(nCol, a | Qt::AlignVCenter);
+    setColumnWidth(nCol, nWidth != -1 ? nWidth : 100);
+
+    m_columnFormats.insert(m_columnFormats.begin() + nCol, nFormat);
+    m_columnStyles.resize(static_cast<std::size_t>(oldCount));
+    m_columnStyles.insert(m_columnStyles.begin() + nCol, nullptr);
+    // Every row gets a blank record for the new cell.
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        ListCellStyle* row = RowRecord(i);
+        const int at = nCol == 0 ? 0 : nCol - 1;
+        row->cells.insert(row->cells.begin() + std::min<std::ptrdiff_t>(at, std::ssize(row->cells)),
+                          std::make_unique<ListCellStyle>());
+    }
+    return nCol;
+}
+
+int CStyledListCtrl::InsertItem(unsigned nMask, int nItem, const QString& text, unsigned nState,
+                                unsigned nStateMask, int /*nImage*/, std::uintptr_t lParam)
+{
+    if (nItem < 0)
+        return -1;
+    nItem = std::min(nItem, topLevelItemCount());
+    auto* it = new StyledItem;
+    ListCellStyle* row = it->record.get();
+    if (nMask & LVIF_PARAM) {
+        row->userData = lParam;
+        row->hasUserData = true;
+    }
+    for (int c = 1; c < m_nColumns; ++c)
+        row->cells.push_back(std::make_unique<ListCellStyle>());
+    if (nMask & LVIF_TEXT)
+        it->setText(0, text);
+    insertTopLevelItem(nItem, it);
+    if ((nMask & LVIF_STATE) && (nStateMask & LVIS_SELECTED))
+        it->setSelected(nState & LVIS_SELECTED);
+    return nItem;
+}
+
+int CStyledListCtrl::InsertItem(int nItem, const QString& text)
+{
+    return InsertItem(LVIF_TEXT, nItem, text, 0, 0, 0, 0);
+}
+
+bool CStyledListCtrl::DeleteAllItems()
+{
+    clear();
+    return true;
+}
+
+bool CStyledListCtrl::DeleteItem(int nItem)
+{
+    if (nItem < 0 || nItem >= topLevelItemCount())
+        return false;
+    delete takeTopLevelItem(nItem);
+    return true;
+}
+
+bool CStyledListCtrl::SetItemData(int nItem, std::uintptr_t data)
+{
+    ListCellStyle* row = RowRecord(nItem);
+    if (!row)
+        return false;
+    if (row->hasUserData)
+        row->userData = data;
+    return row->hasUserData;
+}
+
+std::uintptr_t CStyledListCtrl::GetItemData(int nItem) const
+{
+    ListCellStyle* row = RowRecord(nItem);
+    return row ? row->userData : 0;
+}
+
+bool CStyledListCtrl::SortItems(CompareFunc compare, std::uintptr_t sortData)
+{
+    if (!compare)
+        return false;
+    QTreeWidgetItem* current = currentItem();
+    std::vector<StyledItem*> rows;
+    std::vector<bool> selected;
+    while (topLevelItemCount() > 0) {
+        auto* it = static_cast<StyledItem*>(topLevelItem(0));
+        selected.push_back(it->isSelected());
+        rows.push_back(static_cast<StyledItem*>(takeTopLevelItem(0)));
+    }
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return compare(rows[a]->record->userData, rows[b]->record->userData, sortData) < 0;
+    });
+    for (std::size_t i : order)
+        addTopLevelItem(rows[i]);
+    for (std::size_t i : order)
+        rows[i]->setSelected(selected[i]);
+    if (current)
+        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    return true;
+}
+
+bool CStyledListCtrl::SetItemText(int nItem, int nSubItem, const QString& text)
+{
+    QTreeWidgetItem* it = topLevelItem(nItem);
+    if (!it || nSubItem < 0 || nSubItem >= m_nColumns)
+        return false;
+    it->setText(nSubItem, text);
+    return true;
+}
+
+QString CStyledListCtrl::GetItemText(int nItem, int nSubItem) const
+{
+    QTreeWidgetItem* it = topLevelItem(nItem);
+    return it && nSubItem >= 0 && nSubItem < m_nColumns ? it->text(nSubItem) : QString();
+}
+
+bool CStyledListCtrl::SetColumnWidth(int nCol, int cx)
+{
+    if (nCol < 0 || nCol >= m_nColumns)
+        return false;
+    setColumnWidth(nCol, cx);
+    return true;
+}
+
+void CStyledListCtrl::RedrawItem(int nItem)
+{
+    if (QTreeWidgetItem* it = topLevelItem(nItem)) {
+        const QRect r = visualItemRect(it);
+        viewport()->update(QRect(0, r.top(), viewport()->width(), r.height()));
+    }
+}
+
+void CStyledListCtrl::SetCellTextColor(int nItem, int nSubItem, COLORREF color, bool bRedraw)
+{
+    if (ListCellStyle* s = CellStyle(nItem, nSubItem)) {
+        s->textColor = color;
+        if (bRedraw)
+            RedrawItem(nItem);
+    }
+}
+
+void CStyledListCtrl::SetCellBkColor(int nItem, int nSubItem, COLORREF color, bool bRedraw)
+{
+    if (ListCellStyle* s = CellStyle(nItem, nSubItem)) {
+        s->bkColor = color;
+        if (bRedraw)
+            RedrawItem(nItem);
+    }
+}
+
+void CStyledListCtrl::SetCellStyleFlags(int nItem, int nSubItem, unsigned flags, bool bRedraw)
+{
+    if (ListCellStyle* s = CellStyle(nItem, nSubItem)) {
+        s->flags = flags;
+        s->hasFontStyle = (flags & ListCellStyle::kFontBits) != 0;
+        s->font.reset();
+        s->mergedFont.reset();
+        if (bRedraw)
+            RedrawItem(nItem);
+    }
+}
+
+// ---------------------------------------------------------------- styles
+
+const QFont& CStyledListCtrl::BaseFont()
+{
+    // Read once, at the first cell painted.
+    if (!m_baseFont)
+        m_baseFont = font();
+    return *m_baseFont;
+}
+
+QFont CStyledListCtrl::CreateStyleFont(unsigned flags)
+{
+    QFont f = BaseFont();
+    f.setWeight((flags & ListCellStyle::kBold) ? QFont::Bold : QFont::Normal);
+    f.setItalic(flags & ListCellStyle::kItalic);
+    f.setUnderline(flags & ListCellStyle::kUnderline);
+    f.setStrikeOut(flags & ListCellStyle::kStrikeOut);
+    return f;
+}
+
+QFont CStyledListCtrl::MergeFonts(const QFont* cell, const QFont* row, const QFont* column)
+{
+    const QFont& base = BaseFont();
+    QFont out = base;
+    // Later levels win: the cell over the row over the column.
+    for (const QFont* f : {column, row, cell}) {
+        if (!f)
+            continue;
+        if (f->family() != base.family())
+            out.setFamily(f->family());
+        if (f->pointSizeF() != base.pointSizeF() && f->pointSizeF() > 0)
+            out.setPointSizeF(f->pointSizeF());
+        if (f->pixelSize() != base.pixelSize() && f->pixelSize() > 0)
+            out.setPixelSize(f->pixelSize());
+        if (f->weight() != base.weight())
+            out.setWeight(f->weight());
+        if (f->italic() != base.italic())
+            out.setItalic(f->italic());
+        if (f->underline() != base.underline())
+            out.setUnderline(f->underline());
+        if (f->strikeOut() != base.strikeOut())
+            out.setStrikeOut(f->strikeOut());
+        if (f->stretch() != base.stretch())
+            out.setStretch(f->stretch());
+    }
+    return out;
+}
+
+CStyledListCtrl::ResolvedStyle CStyledListCtrl::ResolveCellStyle(int nItem, ListCellStyle* cell,
+                                                                 ListCellStyle* row, ListCellStyle* column,
+                                                                 bool selected)
+{
+    auto inherit = [](ListCellStyle* c, ListCellStyle* r, ListCellStyle* k, bool& takeRow, bool& takeCol) {
+        takeRow = takeCol = true;
+        if (c) {
+            takeCol = !(c->flags & ListCellStyle::kNoColumnStyle);
+            takeRow = !(c->flags & ListCellStyle::kNoRowStyle);
+        }
+        if (r && takeRow && takeCol)
+            takeCol = !(r->flags & ListCellStyle::kNoColumnStyle);
+        if (k && takeRow && takeCol)
+            takeRow = !(k->flags & ListCellStyle::kNoRowStyle);
+    };
+    auto sel = [](ListCellStyle* s) { return s ? s->selectedStyle.get() : nullptr; };
+
+    ResolvedStyle out;
+    ListCellStyle* C = selected ? sel(cell) : cell;
+    ListCellStyle* R = selected ? sel(row) : row;
+    ListCellStyle* K = selected ? sel(column) : column;
+    bool takeRow, takeCol;
+    inherit(C, R, K, takeRow, takeCol);
+
+    out.textColor = selected ? m_crSelText : FromQColor(palette().color(QPalette::Text));
+    for (ListCellStyle* s : {C, takeRow ? R : nullptr, takeCol ? K : nullptr})
+        if (s && (s->flags & ListCellStyle::kTextColor)) {
+            out.textColor = s->textColor;
+            break;
+        }
+    out.bkColor = selected ? m_crSelBk : ((nItem & 1) ? kOddRowColor : kEvenRowColor);
+    for (ListCellStyle* s : {C, takeRow ? R : nullptr, takeCol ? K : nullptr})
+        if (s && (s->flags & ListCellStyle::kBkColor)) {
+            out.bkColor = s->bkColor;
+            break;
+        }
+
+    // Fonts: a selected level without a font style of its own keeps its normal one.
+    if (selected) {
+        auto back = [&](ListCellStyle* normal) {
+            ListCellStyle* s = sel(normal);
+            return (!s || !s->hasFontStyle) ? normal : s;
+        };
+        C = back(cell);
+        R = back(row);
+        K = back(column);
+        inherit(C, R, K, takeRow, takeCol);
+    }
+    bool madeNew = false;
+    auto levelFont = [&](ListCellStyle* s) -> const QFont* {
+        if (!s)
+            return nullptr;
+        if (!s->font && (s->flags & ListCellStyle::kFontBits)) {
+            s->font = CreateStyleFont(s->flags);
+            madeNew = true;
+        }
+        return s->font ? &*s->font : nullptr;
+    };
+    const QFont* fc = levelFont(C);
+    const QFont* fr = takeRow ? levelFont(R) : nullptr;
+    const QFont* fk = takeCol ? levelFont(K) : nullptr;
+    const int n = (fc != nullptr) + (fr != nullptr) + (fk != nullptr);
+    if (n == 0)
+        return out;
+    if (madeNew && C)
+        C->mergedFont.reset();
+    if (n == 1) {
+        out.font = fc ? *fc : fr ? *fr : *fk;
+        return out;
+    }
+    if (!C)
+        return out;
+    if (!C->mergedFont)
+        C->mergedFont = MergeFonts(fc, fr, fk);
+    out.font = *C->mergedFont;
+    return out;
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QFont>
+#include <QTreeWidget>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "controls/ColorRef.h"
+#include "platform/CDialog.h"
+
+// Item masks, states and column formats of the list operations.
+enum ListItemMask : unsigned { LVIF_TEXT = 0x1, LVIF_IMAGE = 0x2, LVIF_PARAM = 0x4, LVIF_STATE = 0x8 };
+enum ListItemState : unsigned { LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2 };
+enum ListColumnFormat : int { LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2 };
+
+// The style of one cell, one row or one column of a CStyledListCtrl.
+struct ListCellStyle
+{
+    // Style flag bits.
+    enum Flags : unsigned {
+        kBold = 0x01,
+        kItalic = 0x02,
+        kUnderline = 0x04,
+        kStrikeOut = 0x08,
+        kTextColor = 0x10,      // textColor is set
+        kBkColor = 0x20,        // bkColor is set
+        kNoColumnStyle = 0x40,  // take nothing from the column's style
+        kNoRowStyle = 0x80,     // take nothing from the row's style
+        kFontBits = 0x0F,
+    };
+
+    std::uintptr_t userData = 0;  // the owner's item data (row records only)
+    bool hasUserData = false;
+    unsigned flags = 0;
+    bool hasFontStyle = false;
+    COLORREF textColor = 0;
+    COLORREF bkColor = 0;
+    // Row records: the styles of columns 1 to n - 1 (the record itself styles column 0).
+    std::vector<std::unique_ptr<ListCellStyle>> cells;
+    std::unique_ptr<ListCellStyle> rowStyle;
+    std::unique_ptr<ListCellStyle> selectedStyle;
+    // Fonts made when first needed and kept.
+    std::optional<QFont> font;
+    std::optional<QFont> mergedFont;
+};
+
+// A report list whose every cell has its own text colour, background and font
+// style; rows alternate white and light grey, and selected rows are painted
+// by the list itself. The owners insert columns and rows, set the cell texts,
+// colour single cells and sort by their own comparisons on their item data.
+class CStyledListCtrl : public QTreeWidget, public CBoundControl
+{
+    Q_OBJECT
+public:
+    // The owners' comparison: two item data values and the sort data.
+    using CompareFunc = int (*)(std::uintptr_t left, std::uintptr_t right, std::uintptr_t sortData);
+    static constexpr COLORREF kEvenRowColor = 0xFFFFFF;
+    static constexpr COLORREF kOddRowColor = 0xE8E5E8;
+
+    explicit CStyledListCtrl(QWidget* parent = nullptr);
+    ~CStyledListCtrl() override;
+
+    // Inserts a report column (format LVCFMT_*; width -1 keeps the default);
+    // answers its index or -1.
+    int InsertColumn(int nCol, const QString& heading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
+                     int nSubItem = -1);
+    // Inserts a row; its item data is kept when the mask holds LVIF_PARAM.
+    // Answers the new row's index or -1.
+    int InsertItem(unsigned nMask, int nItem, const QString& text, unsigned nState, unsigned nStateMask,
+                   int nImage, std::uintptr_t lParam);
+    int InsertItem(int nItem, const QString& text);
+    bool DeleteAllItems();
+    bool DeleteItem(int nItem);
+    // Replaces the item data of a row that was inserted with item data;
+    // answers whether it had any.
+    bool SetItemData(int nItem, std::uintptr_t data);
+    std::uintptr_t GetItemData(int nItem) const;
+    bool SortItems(CompareFunc compare, std::uintptr_t sortData);
+
+    bool SetItemText(int nItem, int nSubItem, const QString& text);
+    QString GetItemText(int nItem, int nSubItem) const;
+    int GetItemCount() const { return topLevelItemCount(); }
+    int GetColumnCount() const { return m_nColumns; }
+    bool SetColumnWidth(int nCol, int cx);
+
+    // Cell 0 is the row's own record; cells 1 and above its cell records.
+    // Items or cells that do not exist are left alone.
+    void SetCellTextColor(int nItem, int nSubItem, COLORREF color, bool bRedraw);
+    void SetCellBkColor(int nItem, int nSubItem, COLORREF color, bool bRedraw);
+    void SetCellStyleFlags(int nItem, int nSubItem, unsigned flags, bool bRedraw);
+
+    // How a cell is drawn.
+    struct ResolvedStyle
+    {
+        COLORREF textColor = 0;
+        COLORREF bkColor = 0;
+        std::optional<QFont> font;  // none: the list's own font
+    };
+    ResolvedStyle ResolveCellStyle(int nItem, ListCellStyle* cell, ListCellStyle* row, ListCellStyle* column,
+                                   bool selected);
+    // The style of a cell as stored (nullptr when it does not exist).
+    ListCellStyle* CellStyle(int nItem, int nSubItem) const;
+    // A column's style slot (nullptr when empty).
+    ListCellStyle* ColumnStyle(int nCol) const;
+    Qt::Alignment ColumnAlignment(int nCol) const;
+
+    void PreSubclassWindow(const DlgItem& item) override;
+
+private:
+    ListCellStyle* RowRecord(int nItem) const;
+    void RedrawItem(int nItem);
+    const QFont& BaseFont();
+    QFont CreateStyleFont(unsigned flags);
+    QFont MergeFonts(const QFont* cell, const QFont* row, const QFont* column);
+
+    int m_nColumns = 0;
+    std::vector<int> m_columnFormats;
+    std::vector<std::unique_ptr<ListCellStyle>> m_columnStyles;
+    std::optional<QFont> m_baseFont;
+    COLORREF m_crSelBk;
+    COLORREF m_crSelText;
+};

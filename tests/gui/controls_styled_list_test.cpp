@@ -1,0 +1,199 @@
+#include <QHeaderView>
+
+#include "ControlsTestSupport.h"
+
+namespace {
+
+// A list of 'rows' rows and three columns, each row carrying item data 100 + its index.
+void Fill(CStyledListCtrl& list, int rows)
+{
+    list.InsertColumn(0, QStringLiteral("Nr"), LVCFMT_LEFT, 60, -1);
+    list.InsertColumn(1, QStringLiteral("Zahlen"), LVCFMT_CENTER, 120, -1);
+    list.InsertColumn(2, QStringLiteral("Treffer"), LVCFMT_RIGHT, 80, -1);
+    for (int i = 0; i < rows; ++i) {
+        const int at = list.InsertItem(LVIF_TEXT | LVIF_PARAM, i, QString::number(i + 1), LVIS_SELECTED,
+                                       LVIS_SELECTED, 0, static_cast<std::uintptr_t>(100 + i));
+        list.SetItemText(at, 1, QStringLiteral("01 02 03"));
+        list.SetItemText(at, 2, QString::number(i));
+    }
+}
+
+}  // namespace
+
+TEST(StyledList, RowsAlternateWhiteAndGrey)
+{
+    CStyledListCtrl list;
+    Fill(list, 3);
+    const COLORREF expected[] = {0xFFFFFF, 0xE8E5E8, 0xFFFFFF};
+    for (int i = 0; i < 3; ++i)
+        for (int col = 0; col < 3; ++col) {
+            const auto s = list.ResolveCellStyle(i, list.CellStyle(i, col), nullptr, nullptr, false);
+            EXPECT_EQ(s.bkColor, expected[i]) << "row " << i << " column " << col;
+            EXPECT_FALSE(s.font.has_value());
+        }
+}
+
+TEST(StyledList, CellColoursAndSelection)
+{
+    CStyledListCtrl list;
+    Fill(list, 2);
+    list.SetCellBkColor(1, 2, 0x6ECC00, false);
+    list.SetCellTextColor(1, 2, 0, false);
+    EXPECT_EQ(list.ResolveCellStyle(1, list.CellStyle(1, 2), nullptr, nullptr, false).bkColor, 0xE8E5E8u)
+        << "a colour shows only with its flag";
+    list.SetCellStyleFlags(1, 2, 0xF0, true);
+    auto s = list.ResolveCellStyle(1, list.CellStyle(1, 2), nullptr, nullptr, false);
+    EXPECT_EQ(s.bkColor, 0x6ECC00u);
+    EXPECT_EQ(s.textColor, 0u);
+    s = list.ResolveCellStyle(1, list.CellStyle(1, 2), nullptr, nullptr, true);
+    EXPECT_EQ(s.bkColor, GetSysColor(COLOR_HIGHLIGHT)) << "a selected row shows the selection colours";
+    EXPECT_EQ(s.textColor, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    // Out of range cells are left alone.
+    list.SetCellBkColor(9, 0, 1, true);
+    list.SetCellBkColor(0, 3, 1, true);
+    EXPECT_EQ(list.CellStyle(0, 3), nullptr);
+}
+
+TEST(StyledList, FontStylesPerCell)
+{
+    CStyledListCtrl list;
+    Fill(list, 2);
+    list.SetCellStyleFlags(0, 1, ListCellStyle::kBold | ListCellStyle::kItalic, false);
+    for (bool selected : {false, true}) {
+        const auto s = list.ResolveCellStyle(0, list.CellStyle(0, 1), nullptr, nullptr, selected);
+        ASSERT_TRUE(s.font.has_value()) << selected;
+        EXPECT_EQ(s.font->weight(), QFont::Bold);
+        EXPECT_TRUE(s.font->italic());
+        EXPECT_FALSE(s.font->underline());
+        EXPECT_FALSE(
+            list.ResolveCellStyle(0, list.CellStyle(0, 2), nullptr, nullptr, selected).font.has_value())
+            << "the cell to its right keeps the list's font";
+    }
+    list.SetCellStyleFlags(0, 1, ListCellStyle::kUnderline | ListCellStyle::kStrikeOut, false);
+    auto s = list.ResolveCellStyle(0, list.CellStyle(0, 1), nullptr, nullptr, false);
+    ASSERT_TRUE(s.font.has_value());
+    EXPECT_EQ(s.font->weight(), QFont::Normal);
+    EXPECT_TRUE(s.font->underline());
+    EXPECT_TRUE(s.font->strikeOut());
+    list.SetCellStyleFlags(0, 1, 0, false);
+    EXPECT_FALSE(list.ResolveCellStyle(0, list.CellStyle(0, 1), nullptr, nullptr, false).font.has_value());
+}
+
+TEST(StyledList, CellBeforeRowBeforeColumn)
+{
+    CStyledListCtrl list;
+    Fill(list, 1);
+    ListCellStyle row, column;
+    row.flags = ListCellStyle::kTextColor | ListCellStyle::kBkColor | ListCellStyle::kItalic;
+    row.textColor = RGB(1, 1, 1);
+    row.bkColor = RGB(2, 2, 2);
+    column.flags = ListCellStyle::kTextColor | ListCellStyle::kBkColor | ListCellStyle::kBold;
+    column.textColor = RGB(3, 3, 3);
+    column.bkColor = RGB(4, 4, 4);
+    ListCellStyle* cell = list.CellStyle(0, 1);
+    struct Case
+    {
+        unsigned cellFlags;
+        COLORREF text, bk;
+        bool bold, italic;
+    };
+    const Case cases[] = {
+        {0, RGB(1, 1, 1), RGB(2, 2, 2), true, true},  // row first, fonts merged
+        {ListCellStyle::kNoRowStyle, RGB(3, 3, 3), RGB(4, 4, 4), true, false},
+        {ListCellStyle::kNoColumnStyle, RGB(1, 1, 1), RGB(2, 2, 2), false, true},
+        {ListCellStyle::kNoColumnStyle | ListCellStyle::kNoRowStyle, 0, 0xFFFFFF, false, false},
+        {ListCellStyle::kTextColor, RGB(9, 9, 9), RGB(2, 2, 2), true, true},
+    };
+    for (const auto& c : cases) {
+        list.SetCellStyleFlags(0, 1, c.cellFlags, false);
+        list.SetCellTextColor(0, 1, RGB(9, 9, 9), false);
+        const auto s = list.ResolveCellStyle(0, cell, &row, &column, false);
+        if (c.text != 0) {
+            EXPECT_EQ(s.textColor, c.text) << std::hex << c.cellFlags;
+        }
+        EXPECT_EQ(s.bkColor, c.bk) << std::hex << c.cellFlags;
+        const QFont f = s.font.value_or(list.font());
+        EXPECT_EQ(f.weight() == QFont::Bold, c.bold) << std::hex << c.cellFlags;
+        EXPECT_EQ(f.italic(), c.italic) << std::hex << c.cellFlags;
+    }
+}
+
+TEST(StyledList, ItemDataAndSorting)
+{
+    CStyledListCtrl list;
+    Fill(list, 3);
+    const int plain = list.InsertItem(3, QStringLiteral("ohne"));
+    EXPECT_FALSE(list.SetItemData(plain, 7)) << "a row inserted without item data keeps none";
+    EXPECT_EQ(list.GetItemData(plain), 0u);
+    EXPECT_TRUE(list.SetItemData(0, 205));
+    list.SetCellBkColor(0, 2, 0x123456, false);
+    list.SetCellStyleFlags(0, 2, ListCellStyle::kBkColor, false);
+
+    static std::vector<std::uintptr_t> seen;
+    seen.clear();
+    auto descending = [](std::uintptr_t a, std::uintptr_t b, std::uintptr_t sortData) -> int {
+        seen.push_back(a);
+        seen.push_back(b);
+        EXPECT_EQ(sortData, 42u);
+        return a < b ? 1 : a > b ? -1 : 0;
+    };
+    EXPECT_TRUE(list.SortItems(descending, 42));
+    for (std::uintptr_t v : seen)
+        EXPECT_TRUE(v == 0 || v == 101 || v == 102 || v == 205) << "the owners' data, never the row records";
+    EXPECT_EQ(list.GetItemData(0), 205u);
+    EXPECT_EQ(list.GetItemText(0, 0), "1");
+    EXPECT_EQ(list.GetItemText(3, 0), "ohne");
+    EXPECT_EQ(list.CellStyle(0, 2)->bkColor, 0x123456u) << "styles move with their rows";
+}
+
+TEST(StyledList, ColumnsAndDeletion)
+{
+    CStyledListCtrl list;
+    EXPECT_EQ(list.GetColumnCount(), 0);
+    Fill(list, 2);
+    EXPECT_EQ(list.GetColumnCount(), 3);
+    EXPECT_EQ(list.CellStyle(0, 0)->cells.size(), 2u);
+    list.SetCellBkColor(0, 1, 0x111111, false);
+    EXPECT_EQ(list.InsertColumn(3, QStringLiteral("Neu"), LVCFMT_LEFT, -1, -1), 3);
+    EXPECT_EQ(list.CellStyle(0, 0)->cells.size(), 3u);
+    EXPECT_EQ(list.InsertColumn(0, QStringLiteral("Vorn"), LVCFMT_LEFT, 40, -1), 0);
+    ASSERT_EQ(list.CellStyle(0, 0)->cells.size(), 4u);
+    EXPECT_EQ(list.CellStyle(0, 0)->cells[1]->bkColor, 0x111111u)
+        << "a record inserted before column 0 goes first";
+    EXPECT_EQ(list.GetItemText(0, 1), "1") << "the texts moved right";
+    EXPECT_EQ(list.headerItem()->text(1), "Nr");
+    EXPECT_EQ(list.InsertColumn(-1, QStringLiteral("x"), 0, -1, -1), -1);
+    EXPECT_EQ(list.InsertColumn(99, QStringLiteral("Ende"), 0, -1, -1), 5);
+
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_EQ(list.GetColumnCount(), 6) << "the columns stay";
+    EXPECT_TRUE(list.DeleteAllItems());
+}
+
+TEST(StyledList, PaintsRowsCellsAndSelection)
+{
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+    list.resize(400, 200);
+    Fill(list, 3);
+    list.SetCellBkColor(2, 1, 0x6ECC00, false);
+    list.SetCellStyleFlags(2, 1, 0xF0, true);
+    QCoreApplication::processEvents();
+    const QImage img = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto at = [&](int row, int col) {
+        const QRect r = list.visualItemRect(list.topLevelItem(row));
+        const int x = list.header()->sectionViewportPosition(col) + 2;
+        return PixelAt(img, x, r.center().y());
+    };
+    EXPECT_EQ(at(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(at(1, 0), 0xE8E5E8u);
+    EXPECT_EQ(at(2, 0), 0xFFFFFFu);
+    EXPECT_EQ(at(2, 1), 0x6ECC00u);
+    list.topLevelItem(1)->setSelected(true);
+    QCoreApplication::processEvents();
+    const QImage sel = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = list.visualItemRect(list.topLevelItem(1));
+    EXPECT_EQ(PixelAt(sel, 2, r.center().y()), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_TRUE(list.topLevelItem(1)->isSelected()) << "still selected after painting";
+}
