@@ -13,11 +13,14 @@
 #include "catalogue/CatalogueApply.h"
 #include "catalogue/CatalogueRegistry.h"
 #include "config/AppConfig.h"
+#include "controls/CImageButton.h"
+#include "editor/NumberIcons.h"
 #include "editor/PatternNumbers.h"
 #include "editor/RandomPatternNumbers.h"
 #include "editor/SystemNumberSwap.h"
 #include "editor/ui/CGeneratePage.h"
 #include "editor/ui/GeneratePageTemplate.h"
+#include "platform/Resources.h"
 #include "system/CurrentSystem.h"
 #include "system/MainTitle.h"
 #include "system/MersenneTwister.h"
@@ -85,6 +88,23 @@ protected:
             if (g_numberChosen[n - 1])
                 chosen.push_back(n);
         return chosen;
+    }
+    CImageButton* Button(int id) { return m_page.Button(id); }
+    // The system buttons drawn shaded.
+    std::vector<int> ShadedSystemIds()
+    {
+        std::vector<int> ids;
+        const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+        for (const CatalogueEntry& e : CatalogueEntries())
+            if (Button(e.controlId)->GetStateColor(CImageButton::ColorBkOut) == shadow)
+                ids.push_back(e.controlId);
+        return ids;
+    }
+    // The button shows the icon of this resource number.
+    static bool ShowsIcon(const CImageButton* b, int iconId)
+    {
+        return b->HasIcons() &&
+               b->HoverImage() == Resources::Bitmap(iconId).toImage().convertToFormat(QImage::Format_ARGB32);
     }
     static std::string Row(int k)
     {
@@ -375,6 +395,157 @@ TEST_F(GeneratePageTest, SwapShowsThenExchangesTheLoadedNumbers)
     EXPECT_TRUE(m_platform.messages[0].startsWith("Die Anzahl der ausgewählten Musterzahlen"));
     EXPECT_EQ(Label(IDC_GEN_RULER).toStdString(), kPatternRulerText);
     EXPECT_EQ(g_systemName, "meinsystem_01020405060809");
+}
+
+TEST_F(GeneratePageTest, ButtonsCarryTheirIconsAndTooltips)
+{
+    for (int n = 1; n <= 49; ++n) {
+        CImageButton* b = Button(NumberId(n));
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(ShowsIcon(b, NumberIconId(n))) << n;
+        EXPECT_FALSE(b->RestImage().isNull()) << n;  // the grey copy at rest
+        EXPECT_EQ(b->GetImageAlign(), CImageButton::ImageAbove) << n;
+        EXPECT_TRUE(b->GetHintText().empty()) << n;
+    }
+    EXPECT_TRUE(ShowsIcon(Button(NumberId(36)), 242));
+    EXPECT_TRUE(ShowsIcon(Button(NumberId(49)), 229));
+    EXPECT_TRUE(ShowsIcon(Button(IDC_GEN_ALL49_176), 247));
+    EXPECT_TRUE(ShowsIcon(Button(IDC_GEN_ALL49_163), 248));
+    EXPECT_TRUE(ShowsIcon(Button(IDC_GEN_ALL45_131), 249));
+    EXPECT_TRUE(ShowsIcon(Button(IDC_GEN_SORT), 262));
+    EXPECT_TRUE(ShowsIcon(Button(IDC_GEN_SWAP), 261));
+    EXPECT_TRUE(ShowsIcon(Button(IDC_GEN_RANDOM), 260));
+    EXPECT_TRUE(ShowsIcon(Button(IDC_GEN_UNSORTIERT), kIconUnsortiertOn));
+    EXPECT_TRUE(Button(IDC_GEN_UNSORTIERT)->IsCheckBox());
+
+    const std::pair<int, const char*> hints[] = {
+        {IDC_GEN_VEW609,
+         "System VEW 609\n\r9 Systemzahlen in 12 Spielreihen\n\rEinsatz für DE-Lotto = 9 EUR zzgl. "
+         "Scheingebühren"},
+        {IDC_GEN_VOLL16,
+         "Vollsystem 16\n\r16 Systemzahlen in allmöglichen 8008 Spielreihen\n\rEinsatz für DE-Lotto = "
+         "6006 EUR zzgl. Scheingebühren"},
+        {IDC_GEN_VOLL07,
+         "Vollsystem   7\n\r7 Systemzahlen in allmöglichen 7 Spielreihen\n\rEinsatz für DE-Lotto = "
+         "5,25 EUR zzgl. Scheingebühren"},
+        {IDC_GEN_WHEEL33_08,
+         "System 3_3_8, garantiert mindestens einen 3-er bei 3 richtigen\n\r8 Systemzahlen in 4 "
+         "Spielreihen\n\rEinsatz für DE-Lotto = 3 EUR zzgl. Scheingebühren"},
+        {IDC_GEN_WHEEL33_36,
+         "System 3_3_36, garantiert mindestens einen 3-er bei 3 richtigen\n\r36 Systemzahlen in 494 "
+         "Spielreihen\n\rEinsatz für DE-Lotto = 370,50 EUR zzgl. Scheingebühren"},
+        {IDC_GEN_ALL45_131,
+         "Alle 45 Zahlen in nur 131 Spielreihen!\n\rEinsatz für DE-Lotto = 98,25 EUR zzgl. Scheingebühren"},
+        {IDC_GEN_SORT, "EXTRA: Manuelles Sortieren von angeklickten Systemzahlen"},
+        {IDC_GEN_RANDOM, "EXTRA: Erstellt zufällig die gewünschte Anzahl von Systemzahlen"},
+        {IDC_GEN_SWAP,
+         "EXTRA: Lässt eine bequeme Veränderung der Systemzahlen\r\n eines aus einer Datei geladenen "
+         "Lottosystems - \r\n beim ersten Klick werden unter dem Eingabefeld\r\n die aktuellen "
+         "Systemzahlen angezeigt\r\n und beim zweiten Klick werden sie\r\n mit angeklickten "
+         "Systemzahlen erzetzt"},
+        {IDC_GEN_UNSORTIERT,
+         "Wenn aktiviert, erlaubt Übernahme\n\reines VEW-Systems in nicht Standardform\n\r(Standard "
+         "= aufsteigend sortiert)\n\rStandardmäßig deaktiviert!!!"},
+    };
+    for (const auto& [id, hint] : hints) {
+        EXPECT_EQ(Button(id)->GetHintText(), hint) << id;
+        EXPECT_TRUE(Button(id)->IsHintActive()) << id;
+    }
+    for (const CatalogueEntry& e : CatalogueEntries())
+        EXPECT_EQ(Button(e.controlId)->GetHintText(), e.tooltip) << e.controlId;
+}
+
+TEST_F(GeneratePageTest, NumberButtonsTurnBlueWhenChosen)
+{
+    CImageButton* seven = Button(NumberId(7));
+    const COLORREF initial = seven->GetStateColor(CImageButton::ColorBkOut);
+    Click(NumberId(7));
+    for (const int index : {CImageButton::ColorBkIn, CImageButton::ColorBkOut, CImageButton::ColorBkFocus})
+        EXPECT_EQ(seven->GetStateColor(index), RGB(0, 0, 255)) << index;
+    Click(NumberId(7));
+    const COLORREF released = seven->GetStateColor(CImageButton::ColorBkOut);
+    EXPECT_NE(released, RGB(0, 0, 255));
+    EXPECT_EQ(seven->GetStateColor(CImageButton::ColorBkIn), released);
+    EXPECT_EQ(seven->GetStateColor(CImageButton::ColorBkFocus), released);
+    // A button never chosen keeps the colours of the page's set-up.
+    EXPECT_EQ(Button(NumberId(8))->GetStateColor(CImageButton::ColorBkOut), initial);
+}
+
+TEST_F(GeneratePageTest, SortButtonShowsTheNextDirection)
+{
+    ClickNumbers({12, 5});
+    Click(IDC_GEN_SORT);
+    EXPECT_TRUE(ShowsIcon(Button(IDC_GEN_SORT), kSortIconAscending));
+    Click(IDC_GEN_SORT);
+    EXPECT_TRUE(ShowsIcon(Button(IDC_GEN_SORT), kSortIconDescending));
+    // A catalogue click that sorts turns it too.
+    Click(IDC_GEN_UNSORTIERT);
+    Edit()->clear();
+    ClickNumbers({1, 2, 3, 4, 5, 6, 7});
+    Click(IDC_GEN_VOLL07);
+    EXPECT_TRUE(ShowsIcon(Button(IDC_GEN_SORT), kSortIconAscending));
+}
+
+TEST_F(GeneratePageTest, OnlyTheLastAppliedSystemIsShaded)
+{
+    EXPECT_TRUE(ShadedSystemIds().empty());
+    ClickNumbers({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    Click(IDC_GEN_VOLL07);
+    EXPECT_EQ(ShadedSystemIds(), std::vector<int>{IDC_GEN_VOLL07});
+    ClickNumbers({8, 9});
+    Click(IDC_GEN_WHEEL33_09);
+    EXPECT_EQ(ShadedSystemIds(), std::vector<int>{IDC_GEN_WHEEL33_09});
+    // A refused click leaves the mark where it was.
+    Edit()->clear();
+    Click(IDC_GEN_WHEEL33_08);
+    ASSERT_EQ(m_platform.messages.size(), 1u);
+    EXPECT_EQ(m_platform.messages[0], "Fehler! Sie haben weniger als 8 Musterzahlen ausgewählt!");
+    EXPECT_EQ(ShadedSystemIds(), std::vector<int>{IDC_GEN_WHEEL33_09});
+}
+
+TEST_F(GeneratePageTest, WheelTakesTheFirstNumbersOfALongerText)
+{
+    // 3_3_15 with 17 numbers: the text is cut to its first 30 characters.
+    ClickNumbers({17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
+    Click(IDC_GEN_WHEEL33_15);
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(Text(), "171615141312111009080706050403");
+    EXPECT_EQ(Label(IDC_GEN_COUNT), "15");
+    EXPECT_EQ(ChosenNumbers().front(), 3);
+    EXPECT_FALSE(m_page.IsDlgItemVisible(IDC_GEN_WHEEL33_16));
+    EXPECT_EQ(g_systemName, "3_3_15_171615141312111009080706050403");
+    EXPECT_EQ(g_nRows, 31);
+}
+
+TEST_F(GeneratePageTest, SwapMarksTheLoadedNumbersOnTheGrid)
+{
+    g_bSystemLoaded = true;
+    g_nNumbersPerRow = 6;
+    g_nRows = 1;
+    g_systemRows = {SystemRow{{1, 2, 26, 27, 48, 49, 0}}, SystemRow{}};
+    SetSystemNumberCount(6);
+    g_strSystemNumbers = "010226274849";
+    g_systemName = "test.iiv";
+    Click(IDC_GEN_SWAP);
+    for (const int n : {1, 2, 26, 27, 48, 49})
+        EXPECT_TRUE(ShowsIcon(Button(NumberId(n)), MarkedNumberIconId(n))) << n;
+    EXPECT_TRUE(ShowsIcon(Button(NumberId(3)), NumberIconId(3)));
+    // A refused second click puts the own icons back.
+    Click(IDC_GEN_SWAP);
+    ASSERT_EQ(m_platform.messages.size(), 1u);
+    for (const int n : {1, 2, 26, 27, 48, 49})
+        EXPECT_TRUE(ShowsIcon(Button(NumberId(n)), NumberIconId(n))) << n;
+}
+
+TEST_F(GeneratePageTest, Screenshot)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    m_parent.resize(m_page.size());
+    ClickNumbers({3, 7, 12, 18, 22, 29, 33, 41, 45, 1, 2, 49});
+    Click(IDC_GEN_VEW609);
+    m_page.grab().save(QString::fromUtf8(dir) + QStringLiteral("/generate_in_use.png"));
 }
 
 TEST_F(GeneratePageTest, EnterAndEscapeDoNothing)

@@ -1,9 +1,8 @@
 #include "editor/ui/CGeneratePage.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QFont>
-#include <QLabel>
-#include <QLineEdit>
+#include <QPalette>
 
 #include "catalogue/CatalogueApply.h"
 #include "catalogue/CatalogueRegistry.h"
@@ -29,24 +28,67 @@ constexpr const char* kSwapHint =
     "zweiten Klick werden sie\r\n mit angeklickten Systemzahlen erzetzt";
 constexpr const char* kRandomHint = "EXTRA: Erstellt zufällig die gewünschte Anzahl von Systemzahlen";
 
+// Background of a chosen number button.
+constexpr COLORREF kChosenColor = RGB(0, 0, 255);
+
 int NumberButtonId(int n)
 {
     return IDC_GEN_NUMBER_FIRST + n - 1;
 }
 
-// The shown tip: the stored line breaks become new lines.
-QString TipText(const char* hint)
+// The light edge colour of three-dimensional elements: the background of a
+// number button that was chosen and released again.
+COLORREF Light3dColor()
 {
-    QString text = QString::fromUtf8(hint);
-    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    return FromQColor(QApplication::palette().color(QPalette::Midlight));
 }
 
 }  // namespace
 
 CGeneratePage::CGeneratePage() : CDialog(kDlg189)
 {
+    BindControl(IDC_GEN_COUNT, &m_countLabel);
+    BindControl(IDC_GEN_COUNT_WORD, &m_countWordLabel);
+    BindControl(IDC_GEN_PATTERN_EDIT, &m_numberEdit);
+    auto bind = [this](int id, CImageButton& button) {
+        BindControl(id, &button);
+        m_buttonsById[id] = &button;
+    };
+    bind(IDC_GEN_UNSORTIERT, m_btnUnsortiert);
+    bind(IDC_GEN_SORT, m_btnSort);
+    bind(IDC_GEN_RANDOM, m_btnRandom);
+    bind(IDC_GEN_SWAP, m_btnSwap);
+    for (int n = 1; n <= 49; ++n)
+        bind(NumberButtonId(n), m_btnNumbers[static_cast<std::size_t>(n - 1)]);
+    // The system buttons in the catalogue's order, family by family.
+    std::size_t next[6] = {};
+    for (const CatalogueEntry& e : CatalogueEntries()) {
+        auto take = [&](auto& family, std::size_t& index) {
+            if (index < family.size())
+                bind(e.controlId, family[index++]);
+        };
+        switch (e.kind) {
+            case CatalogueKind::Vew:
+                take(m_btnVewSystems, next[0]);
+                break;
+            case CatalogueKind::Full:
+                take(m_btnFullSystems, next[1]);
+                break;
+            case CatalogueKind::Wheel33:
+                take(m_btnWheels33, next[2]);
+                break;
+            case CatalogueKind::Wheel34:
+                take(m_btnWheels34, next[3]);
+                break;
+            case CatalogueKind::Wheel35:
+                take(m_btnWheels35, next[4]);
+                break;
+            case CatalogueKind::AllNumbers:
+                take(m_btnAllNumbersSystems, next[5]);
+                break;
+        }
+    }
+
     // Message table.
     for (int n = 1; n <= 49; ++n)
         OnCommand(NumberButtonId(n), BN_CLICKED, [this, n] { OnNumberButton(n); });
@@ -95,47 +137,79 @@ bool CGeneratePage::OnInitDialog()
     CDialog::OnInitDialog();
 
     // The count and its word in a font 20 pixels high.
-    if (auto* word = Item<QLabel>(IDC_GEN_COUNT_WORD)) {
-        QFont countFont = word->font();
-        countFont.setPixelSize(20);
-        countFont.setWeight(QFont::Normal);
-        countFont.setStyleHint(QFont::TypeWriter, QFont::PreferQuality);
-        word->setFont(countFont);
-        if (auto* count = Item<QLabel>(IDC_GEN_COUNT))
-            count->setFont(countFont);
-    }
+    QFont countFont = m_countWordLabel.font();
+    countFont.setPixelSize(20);
+    countFont.setWeight(QFont::Normal);
+    countFont.setStyleHint(QFont::TypeWriter, QFont::PreferQuality);
+    m_countWordLabel.setFont(countFont);
+    m_countLabel.setFont(countFont);
     m_strNumberText.clear();
 
-    if (auto* b = Item<QAbstractButton>(IDC_GEN_UNSORTIERT)) {
-        b->setIcon(Resources::Icon(kIconUnsortiertOn));
-        b->setToolTip(TipText(kUnsortiertHint));
-    }
+    // Every button gets the page's shade under the pointer.
+    ForEachButton([](CImageButton& b) { b.ShadeColor(CImageButton::ColorBkIn, kButtonShade, true); });
+
+    m_btnUnsortiert.SetButtonIcons(kIconUnsortiertOn, kIconUnsortiertOff);
+    m_btnUnsortiert.SetHintText(kUnsortiertHint, true);
+
     const std::pair<int, int> allNumbersIcons[] = {
         {IDC_GEN_ALL49_176, kIconAll49In176},
         {IDC_GEN_ALL49_163, kIconAll49In163},
         {IDC_GEN_ALL45_131, kIconAll45In131},
     };
-    for (const auto& [id, icon] : allNumbersIcons)
-        if (auto* b = Item<QAbstractButton>(id))
-            b->setIcon(Resources::Icon(icon));
+    for (const auto& [id, icon] : allNumbersIcons) {
+        if (CImageButton* b = Button(id)) {
+            b->SetButtonIcons(icon, CImageButton::ImageNone);
+            b->SetImageAlign(CImageButton::ImageAbove, true);
+        }
+    }
     for (const CatalogueEntry& e : CatalogueEntries())
-        if (auto* b = Item<QAbstractButton>(e.controlId))
-            b->setToolTip(TipText(e.tooltip.c_str()));
-    SetSortIcon(kSortIconDescending);
-    if (auto* b = Item<QAbstractButton>(IDC_GEN_SORT))
-        b->setToolTip(TipText(kSortHint));
-    if (auto* b = Item<QAbstractButton>(IDC_GEN_SWAP)) {
-        b->setIcon(Resources::Icon(kIconSwap));
-        b->setToolTip(TipText(kSwapHint));
+        if (CImageButton* b = Button(e.controlId))
+            b->SetHintText(e.tooltip.c_str(), true);
+
+    m_btnSort.SetButtonIcons(kSortIconDescending, CImageButton::ImageNone);
+    m_btnSort.SetHintText(kSortHint, true);
+    m_btnSwap.SetButtonIcons(kIconSwap, CImageButton::ImageNone);
+    m_btnSwap.SetHintText(kSwapHint, true);
+    m_btnRandom.SetButtonIcons(kIconRandom, CImageButton::ImageNone);
+    m_btnRandom.SetHintText(kRandomHint, true);
+
+    for (int n = 1; n <= 49; ++n) {
+        CImageButton& b = m_btnNumbers[static_cast<std::size_t>(n - 1)];
+        b.SetButtonIcons(NumberIconId(n), CImageButton::ImageGreyCopy);
+        b.SetImageAlign(CImageButton::ImageAbove, true);
     }
-    if (auto* b = Item<QAbstractButton>(IDC_GEN_RANDOM)) {
-        b->setIcon(Resources::Icon(kIconRandom));
-        b->setToolTip(TipText(kRandomHint));
-    }
-    ResetNumberIcons();
     // Systems whose table is missing stay hidden from the start.
     UpdateSystemButtons();
     return true;
+}
+
+CImageButton* CGeneratePage::Button(int controlId) const
+{
+    const auto it = m_buttonsById.find(controlId);
+    return it == m_buttonsById.end() ? nullptr : it->second;
+}
+
+template <class F>
+void CGeneratePage::ForEachButton(F&& f)
+{
+    f(m_btnUnsortiert);
+    for (auto& b : m_btnVewSystems)
+        f(b);
+    for (auto& b : m_btnFullSystems)
+        f(b);
+    f(m_btnSort);
+    f(m_btnRandom);
+    f(m_btnSwap);
+    for (auto& b : m_btnNumbers)
+        f(b);
+    for (auto& b : m_btnWheels33)
+        f(b);
+    for (auto& b : m_btnWheels34)
+        f(b);
+    for (auto& b : m_btnWheels35)
+        f(b);
+    for (auto& b : m_btnAllNumbersSystems)
+        f(b);
 }
 
 void CGeneratePage::UpdateSystemButtons()
@@ -219,7 +293,8 @@ void CGeneratePage::OnCatalogueSystem(int controlId)
         Platform::MessageBox(QString::fromStdString(result.message));
     if (result.shadedControlId != 0) {
         for (const CatalogueEntry& e : CatalogueEntries())
-            SetSystemButtonShaded(e.controlId, e.controlId == result.shadedControlId);
+            if (CImageButton* b = Button(e.controlId))
+                b->SetShadowed(e.controlId == result.shadedControlId);
     }
 }
 
@@ -244,43 +319,38 @@ void CGeneratePage::OnSwapSystemNumbers()
 void CGeneratePage::RecolourNumberButtons()
 {
     for (int n = 1; n <= 49; ++n) {
-        const int chosen = g_numberChosen[n - 1] ? 1 : 0;
-        if (chosen == m_shownChosen[static_cast<std::size_t>(n - 1)])
+        const auto i = static_cast<std::size_t>(n - 1);
+        const int chosen = g_numberChosen[i] ? 1 : 0;
+        if (chosen == m_shownChosen[i])
             continue;
-        m_shownChosen[static_cast<std::size_t>(n - 1)] = chosen;
-        if (auto* b = Item<QAbstractButton>(NumberButtonId(n)))
-            b->setStyleSheet(chosen ? QStringLiteral("background-color: rgb(0, 0, 255);") : QString());
+        m_shownChosen[i] = chosen;
+        const COLORREF color = chosen ? kChosenColor : Light3dColor();
+        for (const int index :
+             {CImageButton::ColorBkIn, CImageButton::ColorBkOut, CImageButton::ColorBkFocus})
+            m_btnNumbers[i].SetStateColor(index, color, true);
     }
 }
 
 void CGeneratePage::CaretToEnd()
 {
-    if (auto* edit = Item<QLineEdit>(IDC_GEN_PATTERN_EDIT)) {
-        edit->deselect();
-        edit->end(false);
-    }
+    m_numberEdit.deselect();
+    m_numberEdit.end(false);
 }
 
 void CGeneratePage::SetSortIcon(int iconId)
 {
-    if (auto* b = Item<QAbstractButton>(IDC_GEN_SORT))
-        b->setIcon(Resources::Icon(iconId));
+    m_btnSort.SetButtonIcons(iconId, CImageButton::ImageNone);
 }
 
 void CGeneratePage::SetNumberIcon(int n, int iconId)
 {
-    if (auto* b = Item<QAbstractButton>(NumberButtonId(n)))
-        b->setIcon(Resources::Icon(iconId));
+    CImageButton& b = m_btnNumbers[static_cast<std::size_t>(n - 1)];
+    b.SetButtonIcons(iconId, CImageButton::ImageGreyCopy);
+    b.ShadeColor(CImageButton::ColorBkIn, kButtonShade, true);
 }
 
 void CGeneratePage::ResetNumberIcons()
 {
     for (int n = 49; n >= 1; --n)
         SetNumberIcon(n, NumberIconId(n));
-}
-
-void CGeneratePage::SetSystemButtonShaded(int controlId, bool shaded)
-{
-    if (auto* b = Item<QAbstractButton>(controlId))
-        b->setProperty("shadowed", shaded);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
+
 #include <array>
+#include <map>
 #include <string>
 
+#include "controls/CImageButton.h"
 #include "platform/CDialog.h"
 
 // The page "Generieren": the user picks pattern numbers on the grid of 49
@@ -22,6 +27,9 @@ public:
 
     // The page's shade of the button backgrounds under the pointer.
     static constexpr int kButtonShade = 30;
+
+    // The button of a control id of the page, or nullptr.
+    CImageButton* Button(int controlId) const;
 
 protected:
     bool OnInitDialog() override;
@@ -54,10 +62,28 @@ private:
     void SetSortIcon(int iconId);
     void SetNumberIcon(int n, int iconId);
     void ResetNumberIcons();
-    void SetSystemButtonShaded(int controlId, bool shaded);
+    // All 177 buttons, in member order.
+    template <class F>
+    void ForEachButton(F&& f);
 
+    QLabel m_countLabel;
+    QLabel m_countWordLabel;
+    QLineEdit m_numberEdit;
     std::string m_strNumberText;
     int m_bUnsortiert = 1;
+    CImageButton m_btnUnsortiert;
+    std::array<CImageButton, 9> m_btnVewSystems;
+    std::array<CImageButton, 10> m_btnFullSystems;
+    CImageButton m_btnSort;
+    CImageButton m_btnRandom;
+    CImageButton m_btnSwap;
+    std::array<CImageButton, 49> m_btnNumbers;
+    std::array<CImageButton, 36> m_btnWheels33;
+    std::array<CImageButton, 36> m_btnWheels34;
+    std::array<CImageButton, 30> m_btnWheels35;
+    std::array<CImageButton, 3> m_btnAllNumbersSystems;
+    // Control id of each button.
+    std::map<int, CImageButton*> m_buttonsById;
     // The chosen state each number button shows (1 chosen).
     std::array<int, 49> m_shownChosen{};
 };
