@@ -269,6 +269,14 @@ TEST(GeneratePageMainRoad, NumbersThenVewThenFullSystem)
         for (int k = 0; k < 7; ++k)
             for (int c = 0; c < 6; ++c)
                 EXPECT_NE(g_systemRows[static_cast<std::size_t>(k)].num[c], 0);
+
+        // Another page and back: the page keeps its state.
+        ClickTab(dlg.TabCtrl().TabBar(), 0);
+        EXPECT_TRUE(page->isHidden());
+        ClickTab(dlg.TabCtrl().TabBar(), 3);
+        EXPECT_EQ(page->GetDlgItemText(IDC_GEN_PATTERN_EDIT), "03071218222933");
+        EXPECT_EQ(page->GetDlgItemText(IDC_GEN_COUNT), "7");
+        EXPECT_TRUE(page->IsDlgItemVisible(IDC_GEN_VOLL07));
     });
     ResetGenerateState();
     ResetAppConfig();
