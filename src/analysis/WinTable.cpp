@@ -1,0 +1,598 @@
+#include "analysis/WinTable.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+
+#include "analysis/AnalysisSnapshot.h"
+#include "analysis/Binomial.h"
+#include "analysis/CandidateDraws.h"
+#include "system/CurrentSystem.h"
+
+std::vector<WinPattern> g_winPatterns;
+int g_winStageCounts[8] = {};
+
+const WinStage kWinDetailStages[8] = {
+    {1, 3, false, 7, "3       "}, {2, 3, true, 8, "3ZZ   "},    {3, 4, false, 5, "4       "},
+    {4, 4, true, 6, "4ZZ   "},    {5, 5, false, 1, "5       "}, {6, 5, true, 2, "5ZZ   "},
+    {7, 6, false, 3, "6       "}, {8, 6, true, 4, "6ZZ   "},
+};
+const WinStage kWinSummaryStages[4] = {
+    {1, 3, false, 7, "3                "},
+    {3, 4, false, 5, "4                "},
+    {5, 5, false, 1, "5                "},
+    {7, 6, false, 3, "6                "},
+};
+
+namespace {
+
+constexpr int kMaxRowsPerCount = (1 << 21) - 1;
+constexpr int kKeyShift4 = 21;
+constexpr int kKeyShift5 = 42;
+constexpr std::uint64_t kKeyField = (std::uint64_t{1} << 21) - 1;
+
+struct ChooseTable
+{
+    long long c[65][8];
+    ChooseTable()
+    {
+        for (int n = 0; n <= 64; ++n)
+            for (int k = 0; k <= 7; ++k)
+                c[n][k] = BinomialExact(n, k);
+    }
+};
+const ChooseTable& Choose()
+{
+    static const ChooseTable t;
+    return t;
+}
+
+// Patterns in order of first appearance, found again through a hash table.
+class PatternList
+{
+public:
+    void Add(const WinPattern& p, long long count)
+    {
+        if (m_slots.empty() || (m_list.size() + 1) * 2 > m_slots.size())
+            Grow();
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = Hash(p) & mask;; i = (i + 1) & mask) {
+            const int idx = m_slots[i];
+            if (idx < 0) {
+                m_slots[i] = static_cast<int>(m_list.size());
+                m_list.push_back(p);
+                m_list.back().frequency = count;
+                return;
+            }
+            if (m_list[idx].SameCounts(p)) {
+                m_list[idx].frequency += count;
+                return;
+            }
+        }
+    }
+    std::vector<WinPattern>& List() { return m_list; }
+
+private:
+    static std::size_t Hash(const WinPattern& p)
+    {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (int v : {p.n6, p.n5z, p.n5, p.n4z, p.n4, p.n3z, p.n3}) {
+            h ^= static_cast<std::uint32_t>(v);
+            h *= 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 29;
+        }
+        return static_cast<std::size_t>(h);
+    }
+    void Grow()
+    {
+        const std::size_t n = m_slots.empty() ? 64 : m_slots.size() * 2;
+        m_slots.assign(n, -1);
+        const std::size_t mask = n - 1;
+        for (std::size_t idx = 0; idx < m_list.size(); ++idx) {
+            std::size_t i = Hash(m_list[idx]) & mask;
+            while (m_slots[i] >= 0)
+                i = (i + 1) & mask;
+            m_slots[i] = static_cast<int>(idx);
+        }
+    }
+
+    std::vector<WinPattern> m_list;
+    std::vector<int> m_slots;
+};
+
+// The rows holding each pair of positions, for finding the rows with two or
+// more hits among a set of positions without looking at every row.
+struct PairIndex
+{
+    std::vector<int> offset;  // 64 * 64 + 1
+    std::vector<int> rows;
+
+    explicit PairIndex(const std::vector<std::uint64_t>& masks)
+    {
+        offset.assign(64 * 64 + 1, 0);
+        for (std::uint64_t m : masks)
+            ForPairs(m, [&](int a, int b) { ++offset[a * 64 + b + 1]; });
+        for (int i = 0; i < 64 * 64; ++i)
+            offset[i + 1] += offset[i];
+        rows.resize(offset.back());
+        std::vector<int> fill(offset.begin(), offset.end() - 1);
+        for (int r = 0; r < static_cast<int>(masks.size()); ++r)
+            ForPairs(masks[r], [&](int a, int b) { rows[fill[a * 64 + b]++] = r; });
+    }
+    template <class F>
+    static void ForPairs(std::uint64_t m, F f)
+    {
+        for (std::uint64_t x = m; x != 0; x &= x - 1) {
+            const int a = __builtin_ctzll(x);
+            for (std::uint64_t y = x & (x - 1); y != 0; y &= y - 1)
+                f(a, __builtin_ctzll(y));
+        }
+    }
+};
+
+// One worker's view of a stage: scores the candidates of a rank range.
+class StageScorer
+{
+public:
+    StageScorer(const WinTableInput& in, const PairIndex& pairs, int m, bool bonus,
+                const std::atomic<bool>& stop)
+        : m_masks(in.rowMasks),
+          m_pairs(pairs),
+          m_sz(in.SystemNumberCount()),
+          m_m(m),
+          m_bonus(bonus),
+          m_stop(stop)
+    {
+        m_all = m_sz >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m_sz) - 1;
+    }
+
+    // Candidates r0 to r1 - 1 (0-based ranks).
+    bool Score(long long r0, long long r1, PatternList& out)
+    {
+        const int pm = m_m - 1;  // prefix length
+        int c[6];
+        UnrankCombination(m_sz, m_m, r0 + 1, c);
+        for (int j = 0; j < pm; ++j)
+            m_p[j] = c[j];
+        Rebuild(0);
+        int leaf = c[pm];
+        long long rank = r0;
+        while (true) {
+            if (m_stop.load(std::memory_order_relaxed))
+                return false;
+            PreparePrefix();
+            for (int x = leaf; x < m_sz && rank < r1; ++x, ++rank)
+                ScoreLeaf(x, out);
+            if (rank >= r1)
+                return true;
+            // Next prefix in lexicographic order.
+            int j = pm - 1;
+            while (j >= 0 && m_p[j] == m_sz - m_m + j)
+                --j;
+            if (j < 0)
+                return true;
+            ++m_p[j];
+            for (int i = j + 1; i < pm; ++i)
+                m_p[i] = m_p[i - 1] + 1;
+            Rebuild(j);
+            leaf = m_p[pm - 1] + 1;
+        }
+    }
+
+private:
+    struct Hit
+    {
+        int row;
+        int hits;
+    };
+
+    // Lists of rows with two or more hits among the first d prefix positions,
+    // rebuilt from depth 'from' on.
+    void Rebuild(int from)
+    {
+        const int pm = m_m - 1;
+        for (int d = from; d < pm; ++d) {
+            // m_lists[d + 1] from m_lists[d] and the new position e = m_p[d].
+            const int e = m_p[d];
+            std::uint64_t pmask = 0;
+            for (int i = 0; i < d; ++i)
+                pmask |= std::uint64_t{1} << m_p[i];
+            std::vector<Hit>& dst = m_lists[d + 1];
+            dst.clear();
+            for (const Hit& h : m_lists[d])
+                dst.push_back({h.row, h.hits + static_cast<int>((m_masks[h.row] >> e) & 1)});
+            for (int i = 0; i < d; ++i) {
+                const int pair = m_p[i] * 64 + e;
+                for (int k = m_pairs.offset[pair]; k < m_pairs.offset[pair + 1]; ++k) {
+                    const int r = m_pairs.rows[k];
+                    if (__builtin_popcountll(m_masks[r] & pmask) == 1)
+                        dst.push_back({r, 2});
+                }
+            }
+        }
+        m_prefixMask = 0;
+        for (int i = 0; i < pm; ++i)
+            m_prefixMask |= std::uint64_t{1} << m_p[i];
+    }
+
+    static std::uint64_t Weight(int hits)
+    {
+        switch (hits) {
+            case 3:
+                return 1;
+            case 4:
+                return std::uint64_t{1} << kKeyShift4;
+            case 5:
+                return std::uint64_t{1} << kKeyShift5;
+            default:
+                return 0;
+        }
+    }
+
+    // Counts that do not depend on the leaf: rows per prefix-hit count, the
+    // rows holding each leaf position, and the bonus keys of the rows that
+    // keep their class whatever the leaf.
+    void PreparePrefix()
+    {
+        const std::vector<Hit>& list = m_lists[m_m - 1];
+        const int last = m_p[m_m - 2];
+        const std::uint64_t above = m_all & ~((std::uint64_t{2} << last) - 1);
+        for (int h = 0; h < 8; ++h)
+            m_tot[h] = 0;
+        for (int x = last + 1; x < m_sz; ++x)
+            m_byX[x].clear();
+        if (m_bonus)
+            std::fill(std::begin(m_key), std::end(m_key), 0);
+        for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+            const std::uint64_t m = m_masks[list[i].row];
+            ++m_tot[list[i].hits];
+            for (std::uint64_t b = m & above; b != 0; b &= b - 1)
+                m_byX[__builtin_ctzll(b)].push_back(i);
+            if (m_bonus) {
+                const std::uint64_t w = Weight(list[i].hits);
+                if (w != 0)
+                    for (std::uint64_t b = m & ~m_prefixMask; b != 0; b &= b - 1)
+                        m_key[__builtin_ctzll(b)] += w;
+            }
+        }
+    }
+
+    void ScoreLeaf(int x, PatternList& out)
+    {
+        const std::vector<Hit>& list = m_lists[m_m - 1];
+        const std::vector<int>& withX = m_byX[x];
+        // Rows with h hits: those with h prefix hits without x, and those with
+        // h - 1 prefix hits holding x.
+        int cnt[8];
+        for (int h = 0; h < 8; ++h)
+            cnt[h] = m_tot[h];
+        for (int i : withX) {
+            const int h = list[i].hits;
+            --cnt[h];
+            ++cnt[h + 1];
+        }
+        WinPattern p;
+        p.n6 = cnt[6];
+        if (!m_bonus) {
+            p.n5 = cnt[5];
+            p.n4 = cnt[4];
+            p.n3 = cnt[3];
+            out.Add(p, 1);
+            return;
+        }
+        const std::uint64_t xbit = std::uint64_t{1} << x;
+        for (int i : withX) {
+            const std::uint64_t m = m_masks[list[i].row] & ~m_prefixMask;
+            const std::uint64_t wOld = Weight(list[i].hits);
+            const std::uint64_t wNew = Weight(list[i].hits + 1);
+            for (std::uint64_t b = m & ~xbit; b != 0; b &= b - 1)
+                m_key[__builtin_ctzll(b)] += wNew - wOld;
+        }
+        // The bonus numbers in ascending order; equal keys give equal
+        // patterns, collected here in order of first appearance.
+        std::uint64_t keys[64];
+        long long counts[64];
+        int n = 0;
+        for (std::uint64_t b = m_all & ~m_prefixMask & ~xbit; b != 0; b &= b - 1) {
+            const std::uint64_t key = m_key[__builtin_ctzll(b)];
+            int k = 0;
+            while (k < n && keys[k] != key)
+                ++k;
+            if (k == n) {
+                keys[n] = key;
+                counts[n++] = 1;
+            } else {
+                ++counts[k];
+            }
+        }
+        for (int k = 0; k < n; ++k) {
+            const int z3 = static_cast<int>(keys[k] & kKeyField);
+            const int z4 = static_cast<int>((keys[k] >> kKeyShift4) & kKeyField);
+            const int z5 = static_cast<int>((keys[k] >> kKeyShift5) & kKeyField);
+            p.n5z = z5;
+            p.n5 = cnt[5] - z5;
+            p.n4z = z4;
+            p.n4 = cnt[4] - z4;
+            p.n3z = z3;
+            p.n3 = cnt[3] - z3;
+            out.Add(p, counts[k]);
+        }
+        for (int i : withX) {
+            const std::uint64_t m = m_masks[list[i].row] & ~m_prefixMask;
+            const std::uint64_t wOld = Weight(list[i].hits);
+            const std::uint64_t wNew = Weight(list[i].hits + 1);
+            for (std::uint64_t b = m & ~xbit; b != 0; b &= b - 1)
+                m_key[__builtin_ctzll(b)] -= wNew - wOld;
+        }
+    }
+
+    const std::vector<std::uint64_t>& m_masks;
+    const PairIndex& m_pairs;
+    int m_sz;
+    int m_m;
+    bool m_bonus;
+    const std::atomic<bool>& m_stop;
+    std::uint64_t m_all = 0;
+    std::uint64_t m_prefixMask = 0;
+    int m_p[6] = {};
+    std::vector<Hit> m_lists[6];
+    int m_tot[8] = {};
+    std::vector<int> m_byX[64];
+    std::uint64_t m_key[64] = {};
+};
+
+std::string ToText(long long v)
+{
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string CountText(int v)
+{
+    if (v == 0)
+        return "  -";
+    if (v < 10)
+        return "  " + ToText(v);
+    return ToText(v);
+}
+
+std::string PercentText(long long frequency, double total)
+{
+    const double p = total != 0 ? static_cast<double>(frequency) * 100.0 / total : 0.0;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, p, std::chars_format::fixed, 6);
+    std::string s(buf, r.ptr);
+    if (s.size() < 8)
+        s.insert(0, 8 - s.size(), ' ');
+    if (p < 10)
+        s.insert(0, "  ");
+    else if (p < 100)
+        s.insert(0, " ");
+    return s;
+}
+
+}  // namespace
+
+int MakeWinTableInput(std::span<const SystemRow> rows, WinTableInput& in)
+{
+    in = WinTableInput{};
+    in.systemNumbers = CollectSystemNumbers(rows, 6);
+    in.nRows = static_cast<int>(rows.size());
+    if (in.SystemNumberCount() > 64)
+        return kAnalysisTooManyNumbers;
+    if (in.SystemNumberCount() < 7)
+        return kAnalysisTooFewSystemNumbers;
+    if (in.nRows > kMaxRowsPerCount)
+        return kAnalysisTooManySystemRows;
+    in.rowMasks = RowIndexMasks(rows, in.systemNumbers);
+    return kAnalysisOk;
+}
+
+int TakeWinTableSnapshot(WinTableInput& in)
+{
+    if (g_nNumbersPerRow == 0 || !g_bSystemLoaded)
+        return kAnalysisNoSystem;
+    if (g_nNumbersPerRow != 6)
+        return kAnalysisNotSixNumbers;
+    if (g_nSystemNumbers < 7)
+        return kAnalysisTooFewSystemNumbers;
+    const std::size_t n = std::min<std::size_t>(g_nRows < 0 ? 0 : g_nRows, g_systemRows.size());
+    return MakeWinTableInput(std::span<const SystemRow>(g_systemRows.data(), n), in);
+}
+
+long long WinStageTotal(int nSystemNumbers, int m, bool bonus)
+{
+    const long long c = BinomialExact(nSystemNumbers, m);
+    return bonus ? c * (nSystemNumbers - m) : c;
+}
+
+int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, const AnalysisCallbacks& cb,
+                    std::vector<WinPattern>& out)
+{
+    out.clear();
+    const int sz = in.SystemNumberCount();
+    if (m < 3 || m > 6 || sz < m)
+        return kAnalysisOk;
+    if (sz > 64)
+        return kAnalysisTooManyNumbers;
+    if (in.nRows > kMaxRowsPerCount)
+        return kAnalysisTooManySystemRows;
+    const long long total = Choose().c[sz][m];
+    nThreads = std::clamp(nThreads, 1, 64);
+    // More ranges than workers, so that a slow range does not hold the others
+    // up; merged in range order, which keeps the order of first appearance.
+    const int nRanges = static_cast<int>(std::min<long long>(total, 256));
+    auto rangeStart = [&](int i) { return total * i / nRanges; };
+
+    std::vector<PatternList> results;
+    try {
+        results.resize(nRanges);
+    } catch (const std::bad_alloc&) {
+        return kAnalysisNoMemory;
+    }
+    const PairIndex pairs(in.rowMasks);
+    std::atomic<bool> stop{false};
+    std::atomic<int> nextRange{0};
+    std::atomic<int> doneRanges{0};
+    std::mutex mutex;
+    std::condition_variable wake;
+
+    auto progress = [&](int done) {
+        // The bar runs from full to empty without bonus number and from empty
+        // to full with it, in 48 steps of 2 from 4 on.
+        const int counter = std::min(99, 4 + 2 * (48 * done / nRanges));
+        cb.Progress(bonus ? counter : 99 - counter);
+    };
+    auto work = [&]() {
+        StageScorer scorer(in, pairs, m, bonus, stop);
+        while (true) {
+            const int i = nextRange.fetch_add(1);
+            if (i >= nRanges || stop.load())
+                break;
+            if (!scorer.Score(rangeStart(i), rangeStart(i + 1), results[i]))
+                break;
+            doneRanges.fetch_add(1);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+            }
+            wake.notify_one();
+        }
+    };
+
+    if (nThreads == 1) {
+        StageScorer scorer(in, pairs, m, bonus, stop);
+        auto last = std::chrono::steady_clock::now();
+        for (int i = 0; i < nRanges; ++i) {
+            scorer.Score(rangeStart(i), rangeStart(i + 1), results[i]);
+            const auto now = std::chrono::steady_clock::now();
+            if (now - last >= std::chrono::milliseconds(62) || i + 1 == nRanges) {
+                last = now;
+                progress(i + 1);
+                cb.Pump();
+                if (cb.Cancel())
+                    return kAnalysisCancelled;
+            }
+        }
+    } else {
+        std::vector<std::thread> workers;
+        try {
+            for (int t = 0; t < nThreads; ++t)
+                workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            stop.store(true);
+            for (auto& w : workers)
+                w.join();
+            return kAnalysisThreadFailed;
+        }
+        bool cancelled = false;
+        while (true) {
+            bool finished;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                finished = wake.wait_for(lock, std::chrono::milliseconds(62),
+                                         [&] { return doneRanges.load() == nRanges; });
+            }
+            progress(doneRanges.load());
+            cb.Pump();
+            if (cb.Cancel()) {
+                cancelled = true;
+                stop.store(true);
+                break;
+            }
+            if (finished)
+                break;
+        }
+        for (auto& w : workers)
+            w.join();
+        if (cancelled)
+            return kAnalysisCancelled;
+    }
+
+    PatternList merged;
+    for (PatternList& r : results)
+        for (const WinPattern& p : r.List())
+            merged.Add(p, p.frequency);
+    out = std::move(merged.List());
+    return kAnalysisOk;
+}
+
+int RunWinTable(const WinTableInput& in, bool bSummary, int nThreads, const AnalysisCallbacks& cb,
+                const std::function<bool(const WinStage&, int firstRow, double total)>& onStage)
+{
+    const int sz = in.SystemNumberCount();
+    if (nThreads <= 0)
+        nThreads = (!bSummary && sz >= 16) ? 8 : 1;
+    for (int& c : g_winStageCounts)
+        c = 0;
+    const WinStage* stages = bSummary ? kWinSummaryStages : kWinDetailStages;
+    const int nStages = bSummary ? 4 : 8;
+    int rowsSoFar = 0;
+    for (int s = 0; s < nStages; ++s) {
+        const WinStage& st = stages[s];
+        cb.Progress(st.bonus ? 0 : 99);
+        std::vector<WinPattern> patterns;
+        const int rc = ComputeWinStage(in, st.m, st.bonus, nThreads, cb, patterns);
+        if (rc != kAnalysisOk)
+            return rc;
+        if (patterns.size() > static_cast<std::size_t>(kMaxAnalysisRows - rowsSoFar))
+            return kAnalysisTooManyRows;
+        g_winPatterns = std::move(patterns);
+        const int count = static_cast<int>(g_winPatterns.size());
+        g_winStageCounts[st.stage - 1] = count;
+        const double total = static_cast<double>(WinStageTotal(sz, st.m, st.bonus));
+        if (onStage && onStage(st, rowsSoFar, total))
+            return kAnalysisCancelled;
+        rowsSoFar += count;
+    }
+    return kAnalysisOk;
+}
+
+std::array<std::string, 11> WinTableRowTexts(bool bSummary, int rowIndex, const char* label, int indexInStage,
+                                             int stageCount, const WinPattern& p, double total)
+{
+    std::array<std::string, 11> t;
+    std::string n = ToText(rowIndex + 1);
+    if (n.size() < 4)
+        n.insert(0, 4 - n.size(), '0');
+    t[0] = n + "  ";
+    t[1] = label;
+    if (stageCount >= 2)
+        t[1] += indexInStage == 0 ? "entweder" : "        oder";
+    if (bSummary) {
+        t[2] = CountText(p.n6);
+        t[3] = CountText(p.n5);
+        t[4] = CountText(p.n4);
+        t[5] = CountText(p.n3);
+        t[7] = PercentText(p.frequency, total);
+    } else {
+        t[2] = CountText(p.n6);
+        t[3] = CountText(p.n5z);
+        t[4] = CountText(p.n5);
+        t[5] = CountText(p.n4z);
+        t[6] = CountText(p.n4);
+        t[7] = CountText(p.n3z);
+        t[8] = CountText(p.n3);
+        t[9] = ToText(p.frequency);
+        t[10] = PercentText(p.frequency, total);
+    }
+    return t;
+}
+
+std::string WinTableCaption(int nSystemNumbers, int nRows)
+{
+    return "Anzahl der Gewinne der Klassen. " + ToText(nSystemNumbers) + " SZ, " + ToText(nRows) + " Spiele";
+}
+
+void ResetWinTable()
+{
+    g_winPatterns.clear();
+    for (int& c : g_winStageCounts)
+        c = 0;
+}
