@@ -136,6 +136,123 @@ struct PairIndex
     }
 };
 
+// Patterns of one range. A pattern is known by the class counts of its
+// candidate (rows with 3 to 6 hits, a "base") and the bonus key (rows with 3,
+// 4 and 5 hits holding the bonus number, 21 bits each); both are found again
+// through hash tables on plain integers.
+class RangePatterns
+{
+public:
+    // Adds count draws of the pattern (base, key); base = BaseId(cnt).
+    void Add(std::uint32_t base, const int* cnt, std::uint64_t key, long long count)
+    {
+        if ((m_patterns.size() + 1) * 2 > m_slots.size())
+            Grow();
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = Hash(base, key) & mask;; i = (i + 1) & mask) {
+            Slot& sl = m_slots[i];
+            if (sl.index < 0) {
+                sl = Slot{key, base, static_cast<int>(m_patterns.size())};
+                WinPattern p;
+                const int z3 = static_cast<int>(key & kKeyField);
+                const int z4 = static_cast<int>((key >> kKeyShift4) & kKeyField);
+                const int z5 = static_cast<int>((key >> kKeyShift5) & kKeyField);
+                p.n6 = cnt[6];
+                p.n5z = z5;
+                p.n5 = cnt[5] - z5;
+                p.n4z = z4;
+                p.n4 = cnt[4] - z4;
+                p.n3z = z3;
+                p.n3 = cnt[3] - z3;
+                p.frequency = count;
+                m_patterns.push_back(p);
+                return;
+            }
+            if (sl.key == key && sl.base == base) {
+                m_patterns[sl.index].frequency += count;
+                return;
+            }
+        }
+    }
+    std::vector<WinPattern>& List() { return m_patterns; }
+
+    std::uint32_t BaseId(const int* cnt)
+    {
+        if ((m_nBases + 1) * 2 > m_baseSlots.size())
+            GrowBases();
+        const std::size_t mask = m_baseSlots.size() - 1;
+        std::uint64_t h = 0;
+        for (int j = 3; j <= 6; ++j)
+            h = (h ^ static_cast<std::uint32_t>(cnt[j])) * 0xBF58476D1CE4E5B9ull;
+        for (std::size_t i = (h ^ (h >> 29)) & mask;; i = (i + 1) & mask) {
+            BaseSlot& b = m_baseSlots[i];
+            if (b.id < 0) {
+                b = BaseSlot{{cnt[3], cnt[4], cnt[5], cnt[6]}, static_cast<int>(m_nBases++)};
+                return static_cast<std::uint32_t>(b.id);
+            }
+            if (b.c[0] == cnt[3] && b.c[1] == cnt[4] && b.c[2] == cnt[5] && b.c[3] == cnt[6])
+                return static_cast<std::uint32_t>(b.id);
+        }
+    }
+
+private:
+    struct Slot
+    {
+        std::uint64_t key = 0;
+        std::uint32_t base = 0;
+        int index = -1;
+    };
+    struct BaseSlot
+    {
+        int c[4] = {};
+        int id = -1;
+    };
+    static std::size_t Hash(std::uint32_t base, std::uint64_t key)
+    {
+        std::uint64_t h = (key ^ (std::uint64_t{base} << 40) ^ base) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+    void Grow()
+    {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 256 : old.size() * 2, Slot{});
+        const std::size_t mask = m_slots.size() - 1;
+        for (const Slot& sl : old) {
+            if (sl.index < 0)
+                continue;
+            std::size_t i = Hash(sl.base, sl.key) & mask;
+            while (m_slots[i].index >= 0)
+                i = (i + 1) & mask;
+            m_slots[i] = sl;
+        }
+    }
+    void GrowBases()
+    {
+        std::vector<BaseSlot> old = std::move(m_baseSlots);
+        m_baseSlots.assign(old.empty() ? 64 : old.size() * 2, BaseSlot{});
+        m_nBases = 0;
+        // Ids stay as they were: re-insert with their old ids.
+        const std::size_t mask = m_baseSlots.size() - 1;
+        for (const BaseSlot& b : old) {
+            if (b.id < 0)
+                continue;
+            std::uint64_t h = 0;
+            for (int j = 0; j < 4; ++j)
+                h = (h ^ static_cast<std::uint32_t>(b.c[j])) * 0xBF58476D1CE4E5B9ull;
+            std::size_t i = (h ^ (h >> 29)) & mask;
+            while (m_baseSlots[i].id >= 0)
+                i = (i + 1) & mask;
+            m_baseSlots[i] = b;
+            ++m_nBases;
+        }
+    }
+
+    std::vector<WinPattern> m_patterns;
+    std::vector<Slot> m_slots;
+    std::vector<BaseSlot> m_baseSlots;
+    std::size_t m_nBases = 0;
+};
+
 // One worker's view of a stage: scores the candidates of a rank range.
 class StageScorer
 {
@@ -153,7 +270,7 @@ public:
     }
 
     // Candidates r0 to r1 - 1 (0-based ranks).
-    bool Score(long long r0, long long r1, PatternList& out)
+    bool Score(long long r0, long long r1, RangePatterns& out)
     {
         const int pm = m_m - 1;  // prefix length
         int c[6];
@@ -236,8 +353,8 @@ private:
     }
 
     // Counts that do not depend on the leaf: rows per prefix-hit count, the
-    // rows holding each leaf position, and the bonus keys of the rows that
-    // keep their class whatever the leaf.
+    // rows holding each leaf position, and the bonus keys of the rows as they
+    // stand without the leaf.
     void PreparePrefix()
     {
         const std::vector<Hit>& list = m_lists[m_m - 1];
@@ -245,15 +362,24 @@ private:
         const std::uint64_t above = m_all & ~((std::uint64_t{2} << last) - 1);
         for (int h = 0; h < 8; ++h)
             m_tot[h] = 0;
+        for (int x = last + 1; x <= m_sz; ++x)
+            m_xStart[x] = 0;
+        for (const Hit& h : list) {
+            ++m_tot[h.hits];
+            for (std::uint64_t b = m_masks[h.row] & above; b != 0; b &= b - 1)
+                ++m_xStart[__builtin_ctzll(b) + 1];
+        }
         for (int x = last + 1; x < m_sz; ++x)
-            m_byX[x].clear();
+            m_xStart[x + 1] += m_xStart[x];
+        m_xStart[last + 1] = 0;
+        std::copy(m_xStart + last + 1, m_xStart + m_sz + 1, m_xFill + last + 1);
+        m_xItems.resize(std::max<std::size_t>(m_xItems.size(), static_cast<std::size_t>(m_xStart[m_sz])));
         if (m_bonus)
             std::fill(std::begin(m_key), std::end(m_key), 0);
         for (int i = 0; i < static_cast<int>(list.size()); ++i) {
             const std::uint64_t m = m_masks[list[i].row];
-            ++m_tot[list[i].hits];
             for (std::uint64_t b = m & above; b != 0; b &= b - 1)
-                m_byX[__builtin_ctzll(b)].push_back(i);
+                m_xItems[m_xFill[__builtin_ctzll(b)]++] = i;
             if (m_bonus) {
                 const std::uint64_t w = Weight(list[i].hits);
                 if (w != 0)
@@ -263,72 +389,66 @@ private:
         }
     }
 
-    void ScoreLeaf(int x, PatternList& out)
+    void ScoreLeaf(int x, RangePatterns& out)
     {
         const std::vector<Hit>& list = m_lists[m_m - 1];
-        const std::vector<int>& withX = m_byX[x];
+        const int* withX = m_xItems.data() + m_xStart[x];
+        const int nWithX = m_xStart[x + 1] - m_xStart[x];
         // Rows with h hits: those with h prefix hits without x, and those with
         // h - 1 prefix hits holding x.
         int cnt[8];
         for (int h = 0; h < 8; ++h)
             cnt[h] = m_tot[h];
-        for (int i : withX) {
-            const int h = list[i].hits;
+        for (int j = 0; j < nWithX; ++j) {
+            const int h = list[withX[j]].hits;
             --cnt[h];
             ++cnt[h + 1];
         }
-        WinPattern p;
-        p.n6 = cnt[6];
+        const std::uint32_t base = out.BaseId(cnt);
         if (!m_bonus) {
-            p.n5 = cnt[5];
-            p.n4 = cnt[4];
-            p.n3 = cnt[3];
-            out.Add(p, 1);
+            out.Add(base, cnt, 0, 1);
             return;
         }
         const std::uint64_t xbit = std::uint64_t{1} << x;
-        for (int i : withX) {
-            const std::uint64_t m = m_masks[list[i].row] & ~m_prefixMask;
-            const std::uint64_t wOld = Weight(list[i].hits);
-            const std::uint64_t wNew = Weight(list[i].hits + 1);
-            for (std::uint64_t b = m & ~xbit; b != 0; b &= b - 1)
-                m_key[__builtin_ctzll(b)] += wNew - wOld;
+        for (int j = 0; j < nWithX; ++j) {
+            const Hit& h = list[withX[j]];
+            const std::uint64_t delta = Weight(h.hits + 1) - Weight(h.hits);
+            for (std::uint64_t b = m_masks[h.row] & ~m_prefixMask & ~xbit; b != 0; b &= b - 1)
+                m_key[__builtin_ctzll(b)] += delta;
         }
         // The bonus numbers in ascending order; equal keys give equal
-        // patterns, collected here in order of first appearance.
-        std::uint64_t keys[64];
-        long long counts[64];
-        int n = 0;
+        // patterns, gathered here in order of first appearance.
+        if (++m_gen == 0) {
+            std::fill(std::begin(m_slotGen), std::end(m_slotGen), 0);
+            m_gen = 1;
+        }
+        int touched[64];
+        int nTouched = 0;
         for (std::uint64_t b = m_all & ~m_prefixMask & ~xbit; b != 0; b &= b - 1) {
             const std::uint64_t key = m_key[__builtin_ctzll(b)];
-            int k = 0;
-            while (k < n && keys[k] != key)
-                ++k;
-            if (k == n) {
-                keys[n] = key;
-                counts[n++] = 1;
-            } else {
-                ++counts[k];
+            std::size_t s = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 56);
+            while (true) {
+                if (m_slotGen[s] != m_gen) {
+                    m_slotGen[s] = m_gen;
+                    m_slotKey[s] = key;
+                    m_slotCount[s] = 1;
+                    touched[nTouched++] = static_cast<int>(s);
+                    break;
+                }
+                if (m_slotKey[s] == key) {
+                    ++m_slotCount[s];
+                    break;
+                }
+                s = (s + 1) & 255;
             }
         }
-        for (int k = 0; k < n; ++k) {
-            const int z3 = static_cast<int>(keys[k] & kKeyField);
-            const int z4 = static_cast<int>((keys[k] >> kKeyShift4) & kKeyField);
-            const int z5 = static_cast<int>((keys[k] >> kKeyShift5) & kKeyField);
-            p.n5z = z5;
-            p.n5 = cnt[5] - z5;
-            p.n4z = z4;
-            p.n4 = cnt[4] - z4;
-            p.n3z = z3;
-            p.n3 = cnt[3] - z3;
-            out.Add(p, counts[k]);
-        }
-        for (int i : withX) {
-            const std::uint64_t m = m_masks[list[i].row] & ~m_prefixMask;
-            const std::uint64_t wOld = Weight(list[i].hits);
-            const std::uint64_t wNew = Weight(list[i].hits + 1);
-            for (std::uint64_t b = m & ~xbit; b != 0; b &= b - 1)
-                m_key[__builtin_ctzll(b)] -= wNew - wOld;
+        for (int t = 0; t < nTouched; ++t)
+            out.Add(base, cnt, m_slotKey[touched[t]], m_slotCount[touched[t]]);
+        for (int j = 0; j < nWithX; ++j) {
+            const Hit& h = list[withX[j]];
+            const std::uint64_t delta = Weight(h.hits + 1) - Weight(h.hits);
+            for (std::uint64_t b = m_masks[h.row] & ~m_prefixMask & ~xbit; b != 0; b &= b - 1)
+                m_key[__builtin_ctzll(b)] -= delta;
         }
     }
 
@@ -343,8 +463,14 @@ private:
     int m_p[6] = {};
     std::vector<Hit> m_lists[6];
     int m_tot[8] = {};
-    std::vector<int> m_byX[64];
+    int m_xStart[66] = {};
+    int m_xFill[66] = {};
+    std::vector<int> m_xItems;
     std::uint64_t m_key[64] = {};
+    std::uint32_t m_gen = 0;
+    std::uint32_t m_slotGen[256] = {};
+    std::uint64_t m_slotKey[256] = {};
+    long long m_slotCount[256] = {};
 };
 
 std::string ToText(long long v)
@@ -428,10 +554,10 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
     nThreads = std::clamp(nThreads, 1, 64);
     // More ranges than workers, so that a slow range does not hold the others
     // up; merged in range order, which keeps the order of first appearance.
-    const int nRanges = static_cast<int>(std::min<long long>(total, 256));
+    const int nRanges = static_cast<int>(std::clamp<long long>(total / 64, 1, 96));
     auto rangeStart = [&](int i) { return total * i / nRanges; };
 
-    std::vector<PatternList> results;
+    std::vector<RangePatterns> results;
     try {
         results.resize(nRanges);
     } catch (const std::bad_alloc&) {
@@ -516,7 +642,7 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
     }
 
     PatternList merged;
-    for (PatternList& r : results)
+    for (RangePatterns& r : results)
         for (const WinPattern& p : r.List())
             merged.Add(p, p.frequency);
     out = std::move(merged.List());

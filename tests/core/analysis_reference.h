@@ -1,14 +1,15 @@
 #pragma once
 
 // Straightforward forms of the analysis algorithms, written step by step as
-// the page's computations are described: every draw against every row, linear
-// pattern search, a sorted record bag for the coverage counts. Slow, but
+// the page's computations are described: every draw against every row, patterns
+// kept in order of first appearance, a sorted record bag for the coverage counts. Slow, but
 // plain enough to be read against the description; the tests hold the fast
 // engine to them.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -216,15 +217,17 @@ inline std::vector<Pattern> WinStage(const std::vector<SystemRow>& rows, int m, 
     std::vector<std::uint64_t> rowMasks;
     for (const SystemRow& r : rows)
         rowMasks.push_back(NumberMask(r));
+    // Patterns in order of first appearance; the map only finds them again.
     std::vector<Pattern> list;
+    std::map<std::array<long long, 7>, std::size_t> where;
     auto merge = [&](const Pattern& p) {
-        for (Pattern& q : list) {
-            if (std::equal(q.begin(), q.begin() + 7, p.begin())) {
-                ++q[7];
-                return;
-            }
-        }
-        list.push_back(p);
+        std::array<long long, 7> key;
+        std::copy(p.begin(), p.begin() + 7, key.begin());
+        auto [it, isNew] = where.emplace(key, list.size());
+        if (isNew)
+            list.push_back(p);
+        else
+            ++list[it->second][7];
     };
     std::vector<int> idx(m);
     for (int i = 0; i < m; ++i)

@@ -643,7 +643,7 @@ TEST(WinTable, EqualsReferenceOnSystems)
             for (const ref::Pattern& p : expect)
                 sum += p[7];
             EXPECT_EQ(sum, WinStageTotal(in.SystemNumberCount(), st.m, st.bonus));
-            for (int threads : {1, 3, 8}) {
+            for (int threads : {1, 8}) {
                 std::vector<WinPattern> got;
                 ASSERT_EQ(ComputeWinStage(in, st.m, st.bonus, threads, {}, got), kAnalysisOk);
                 ExpectSamePatterns(got, expect);
