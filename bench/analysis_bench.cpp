@@ -117,22 +117,24 @@ void BM_Coverage(benchmark::State& state)
 }
 BENCHMARK(BM_Coverage)->ArgsProduct({{0, 1, 2}, {2, 3, 4, 5, 6}})->Unit(benchmark::kMillisecond);
 
-// The full detail table: eight stages.
+// The full detail table: eight stages (without the page's 50,000-row bound,
+// which large random systems pass).
 void BM_WinTable(benchmark::State& state)
 {
     const auto& rows = System(static_cast<int>(state.range(0)));
     const int threads = static_cast<int>(state.range(1));
     WinTableInput in;
     MakeWinTableInput(rows, in);
-    int patterns = 0;
+    std::size_t patterns = 0;
     for (auto _ : state) {
         patterns = 0;
-        RunWinTable(in, false, threads, AnalysisCallbacks{}, [&](const WinStage&, int, double) {
-            patterns += static_cast<int>(g_winPatterns.size());
-            return false;
-        });
+        for (const WinStage& st : kWinDetailStages) {
+            std::vector<WinPattern> out;
+            ComputeWinStage(in, st.m, st.bonus, threads, AnalysisCallbacks{}, out);
+            patterns += out.size();
+        }
     }
-    state.SetLabel(std::string(kNames[state.range(0)]) + " rows " + std::to_string(patterns));
+    state.SetLabel(std::string(kNames[state.range(0)]) + " patterns " + std::to_string(patterns));
 }
 BENCHMARK(BM_WinTable)->ArgsProduct({{0, 1, 2}, {1, 2, 8}})->Unit(benchmark::kMillisecond)->UseRealTime();
 

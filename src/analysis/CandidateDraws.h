@@ -9,8 +9,10 @@
 // The candidate draws of the current system: every six-number draw that can
 // be formed from its system numbers, in lexicographic order of the sorted
 // numbers (the last place varies fastest). Shared by the system test and the
-// guarantee checks; g_bCandidatesBuilt (CurrentSystem.h) tells whether the
-// table belongs to the current system.
+// guarantee checks, which walk exactly these draws in this order (they take
+// them from their snapshot's system numbers and do not need the table itself);
+// g_bCandidatesBuilt (CurrentSystem.h) tells whether the table belongs to the
+// current system.
 
 // The distinct system numbers of the last recount, ascending.
 extern std::vector<std::uint8_t> g_sortedSystemNumbers;

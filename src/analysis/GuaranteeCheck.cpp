@@ -295,10 +295,7 @@ int RunGuaranteeCheckOnCurrentSystem(int k, const AnalysisCallbacks& cb, Guarant
     if (g_nSystemNumbers == 0 || g_nRows == 0)
         return kAnalysisNoSystem;
     DrawSnapshot s;
-    int rc = TakeDrawSnapshot(s);
-    if (rc != kAnalysisOk)
-        return rc;
-    rc = EnsureCandidateDraws();
+    const int rc = TakeDrawSnapshot(s);
     if (rc != kAnalysisOk)
         return rc;
     return RunGuaranteeCheck(s, k, cb, r);

@@ -34,6 +34,6 @@ int GuaranteeFinalProgress(const GuaranteeResult& r);
 // caller shows GuaranteeFinalTable), kAnalysisCancelled, or an error code.
 int RunGuaranteeCheck(const DrawSnapshot& s, int k, const AnalysisCallbacks& cb, GuaranteeResult& r);
 
-// The check on the current system: start test, snapshot, EnsureCandidateDraws,
-// run.
+// The check on the current system: start test, snapshot, run (the draws are
+// walked in candidate order from the snapshot; no table is needed).
 int RunGuaranteeCheckOnCurrentSystem(int k, const AnalysisCallbacks& cb, GuaranteeResult& r);

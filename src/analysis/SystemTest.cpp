@@ -137,10 +137,7 @@ int RunSystemTest(const DrawSnapshot& s, const AnalysisCallbacks& cb, SystemTest
 int RunSystemTestOnCurrentSystem(const AnalysisCallbacks& cb, SystemTestTallies& tallies)
 {
     DrawSnapshot s;
-    int rc = TakeDrawSnapshot(s);
-    if (rc != kAnalysisOk)
-        return rc;
-    rc = EnsureCandidateDraws();
+    const int rc = TakeDrawSnapshot(s);
     if (rc != kAnalysisOk)
         return rc;
     return RunSystemTest(s, cb, tallies);

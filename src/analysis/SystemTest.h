@@ -31,5 +31,7 @@ AnalysisTable SystemTestTable(const SystemTestTallies& t, int progress);
 // shows SystemTestTable(tallies, -1) and sets the bar to 99.
 int RunSystemTest(const DrawSnapshot& s, const AnalysisCallbacks& cb, SystemTestTallies& tallies);
 
-// The test on the current system: snapshot, EnsureCandidateDraws, run.
+// The test on the current system: snapshot, then run. The draws are walked
+// from the snapshot's system numbers in candidate order, so the table of
+// candidate draws is not needed here.
 int RunSystemTestOnCurrentSystem(const AnalysisCallbacks& cb, SystemTestTallies& tallies);

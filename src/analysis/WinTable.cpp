@@ -650,7 +650,7 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
 }
 
 int RunWinTable(const WinTableInput& in, bool bSummary, int nThreads, const AnalysisCallbacks& cb,
-                const std::function<bool(const WinStage&, int firstRow, double total)>& onStage)
+                const std::function<bool(const WinStage&, int firstRow, double total)>& onStage, int maxRows)
 {
     const int sz = in.SystemNumberCount();
     if (nThreads <= 0)
@@ -667,7 +667,7 @@ int RunWinTable(const WinTableInput& in, bool bSummary, int nThreads, const Anal
         const int rc = ComputeWinStage(in, st.m, st.bonus, nThreads, cb, patterns);
         if (rc != kAnalysisOk)
             return rc;
-        if (patterns.size() > static_cast<std::size_t>(kMaxAnalysisRows - rowsSoFar))
+        if (patterns.size() > static_cast<std::size_t>(maxRows - rowsSoFar))
             return kAnalysisTooManyRows;
         g_winPatterns = std::move(patterns);
         const int count = static_cast<int>(g_winPatterns.size());

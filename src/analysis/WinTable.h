@@ -92,7 +92,8 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
 // returns true to cancel the run. kAnalysisTooManyRows when the rows of all
 // stages would exceed the page's 50000 rows (the stages shown so far stay).
 int RunWinTable(const WinTableInput& in, bool bSummary, int nThreads, const AnalysisCallbacks& cb,
-                const std::function<bool(const WinStage&, int firstRow, double total)>& onStage);
+                const std::function<bool(const WinStage&, int firstRow, double total)>& onStage,
+                int maxRows = kMaxAnalysisRows);
 
 // The list texts of one pattern row: 11 texts in the detail layout; in the
 // summary layout columns 0 to 7 (column 6 empty) and 8 to 10 empty.

@@ -462,13 +462,16 @@ TEST(SystemTest, TalliesAreSixtyFourBit)
     EXPECT_EQ(t.nSechser, 9000);
 }
 
-TEST(SystemTest, RunOnCurrentSystemBuildsTheTableOnce)
+TEST(SystemTest, RunOnCurrentSystem)
 {
     SetCurrentSystem(FullSeven(), 6);
     SystemTestTallies t;
     ASSERT_EQ(RunSystemTestOnCurrentSystem({}, t), kAnalysisOk);
     EXPECT_EQ(t, (SystemTestTallies{0, 0, 42, 7}));
-    EXPECT_TRUE(g_bCandidatesBuilt);
+    // A seven-number system is judged on its 7R six-number rows.
+    SetCurrentSystem({Row({1, 2, 3, 4, 5, 6, 7})}, 7);
+    ASSERT_EQ(RunSystemTestOnCurrentSystem({}, t), kAnalysisOk);
+    EXPECT_EQ(t, (SystemTestTallies{0, 0, 42, 7}));
     ResetCurrentSystem();
     EXPECT_EQ(RunSystemTestOnCurrentSystem({}, t), kAnalysisNoSystem);
     g_nNumbersPerRow = 5;
@@ -679,6 +682,12 @@ TEST(WinTable, RunsStagesAndBoundsRows)
     EXPECT_EQ(firstRows.size(), 4u);
     EXPECT_EQ(g_winStageCounts[1], 0);
     EXPECT_GT(g_winStageCounts[6], 0);
+
+    // More rows than the page's tables hold: stopped with the stages so far.
+    const int limit = g_winStageCounts[0] + g_winStageCounts[2] + 1;
+    firstRows.clear();
+    EXPECT_EQ(RunWinTable(in, true, 0, {}, onStage, limit), kAnalysisTooManyRows);
+    EXPECT_EQ(firstRows.size(), 2u);
 
     // Cancel after the first stage's display.
     int stages = 0;
