@@ -410,11 +410,13 @@ private:
             return;
         }
         const std::uint64_t xbit = std::uint64_t{1} << x;
+        std::uint64_t key[64];
+        std::copy(m_key, m_key + m_sz, key);
         for (int j = 0; j < nWithX; ++j) {
             const Hit& h = list[withX[j]];
             const std::uint64_t delta = Weight(h.hits + 1) - Weight(h.hits);
             for (std::uint64_t b = m_masks[h.row] & ~m_prefixMask & ~xbit; b != 0; b &= b - 1)
-                m_key[__builtin_ctzll(b)] += delta;
+                key[__builtin_ctzll(b)] += delta;
         }
         // The bonus numbers in ascending order; equal keys give equal
         // patterns, gathered here in order of first appearance.
@@ -425,17 +427,17 @@ private:
         int touched[64];
         int nTouched = 0;
         for (std::uint64_t b = m_all & ~m_prefixMask & ~xbit; b != 0; b &= b - 1) {
-            const std::uint64_t key = m_key[__builtin_ctzll(b)];
-            std::size_t s = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 56);
+            const std::uint64_t k = key[__builtin_ctzll(b)];
+            std::size_t s = static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 56);
             while (true) {
                 if (m_slotGen[s] != m_gen) {
                     m_slotGen[s] = m_gen;
-                    m_slotKey[s] = key;
+                    m_slotKey[s] = k;
                     m_slotCount[s] = 1;
                     touched[nTouched++] = static_cast<int>(s);
                     break;
                 }
-                if (m_slotKey[s] == key) {
+                if (m_slotKey[s] == k) {
                     ++m_slotCount[s];
                     break;
                 }
@@ -444,12 +446,6 @@ private:
         }
         for (int t = 0; t < nTouched; ++t)
             out.Add(base, cnt, m_slotKey[touched[t]], m_slotCount[touched[t]]);
-        for (int j = 0; j < nWithX; ++j) {
-            const Hit& h = list[withX[j]];
-            const std::uint64_t delta = Weight(h.hits + 1) - Weight(h.hits);
-            for (std::uint64_t b = m_masks[h.row] & ~m_prefixMask & ~xbit; b != 0; b &= b - 1)
-                m_key[__builtin_ctzll(b)] -= delta;
-        }
     }
 
     const std::vector<std::uint64_t>& m_masks;
@@ -539,8 +535,10 @@ long long WinStageTotal(int nSystemNumbers, int m, bool bonus)
     return bonus ? c * (nSystemNumbers - m) : c;
 }
 
-int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, const AnalysisCallbacks& cb,
-                    std::vector<WinPattern>& out)
+namespace {
+
+int ComputeWinStageUnguarded(const WinTableInput& in, int m, bool bonus, int nThreads,
+                             const AnalysisCallbacks& cb, std::vector<WinPattern>& out)
 {
     out.clear();
     const int sz = in.SystemNumberCount();
@@ -576,15 +574,26 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
         const int counter = std::min(99, 4 + 2 * (48 * done / nRanges));
         cb.Progress(bonus ? counter : 99 - counter);
     };
+    std::atomic<bool> failed{false};
     auto work = [&]() {
-        StageScorer scorer(in, pairs, m, bonus, stop);
-        while (true) {
-            const int i = nextRange.fetch_add(1);
-            if (i >= nRanges || stop.load())
-                break;
-            if (!scorer.Score(rangeStart(i), rangeStart(i + 1), results[i]))
-                break;
-            doneRanges.fetch_add(1);
+        try {
+            StageScorer scorer(in, pairs, m, bonus, stop);
+            while (true) {
+                const int i = nextRange.fetch_add(1);
+                if (i >= nRanges || stop.load())
+                    break;
+                if (!scorer.Score(rangeStart(i), rangeStart(i + 1), results[i]))
+                    break;
+                doneRanges.fetch_add(1);
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                }
+                wake.notify_one();
+            }
+        } catch (...) {
+            // Out of memory in a worker: the others stop, the stage fails.
+            failed.store(true);
+            stop.store(true);
             {
                 std::lock_guard<std::mutex> lock(mutex);
             }
@@ -607,38 +616,41 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
             }
         }
     } else {
-        std::vector<std::thread> workers;
+        // Joins the workers on every way out, after asking them to stop.
+        struct Workers
+        {
+            std::vector<std::thread> threads;
+            std::atomic<bool>& stop;
+            ~Workers()
+            {
+                stop.store(true);
+                for (auto& t : threads)
+                    if (t.joinable())
+                        t.join();
+            }
+        } workers{{}, stop};
         try {
             for (int t = 0; t < nThreads; ++t)
-                workers.emplace_back(work);
+                workers.threads.emplace_back(work);
         } catch (const std::system_error&) {
-            stop.store(true);
-            for (auto& w : workers)
-                w.join();
             return kAnalysisThreadFailed;
         }
-        bool cancelled = false;
         while (true) {
             bool finished;
             {
                 std::unique_lock<std::mutex> lock(mutex);
                 finished = wake.wait_for(lock, std::chrono::milliseconds(62),
-                                         [&] { return doneRanges.load() == nRanges; });
+                                         [&] { return doneRanges.load() == nRanges || failed.load(); });
             }
+            if (failed.load())
+                return kAnalysisNoMemory;
             progress(doneRanges.load());
             cb.Pump();
-            if (cb.Cancel()) {
-                cancelled = true;
-                stop.store(true);
-                break;
-            }
+            if (cb.Cancel())
+                return kAnalysisCancelled;
             if (finished)
                 break;
         }
-        for (auto& w : workers)
-            w.join();
-        if (cancelled)
-            return kAnalysisCancelled;
     }
 
     PatternList merged;
@@ -649,12 +661,25 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
     return kAnalysisOk;
 }
 
+}  // namespace
+
+int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, const AnalysisCallbacks& cb,
+                    std::vector<WinPattern>& out)
+{
+    try {
+        return ComputeWinStageUnguarded(in, m, bonus, nThreads, cb, out);
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return kAnalysisNoMemory;
+    }
+}
+
 int RunWinTable(const WinTableInput& in, bool bSummary, int nThreads, const AnalysisCallbacks& cb,
                 const std::function<bool(const WinStage&, int firstRow, double total)>& onStage, int maxRows)
 {
     const int sz = in.SystemNumberCount();
     if (nThreads <= 0)
-        nThreads = (!bSummary && sz >= 16) ? 8 : 1;
+        nThreads = sz >= 16 ? 8 : 1;
     for (int& c : g_winStageCounts)
         c = 0;
     const WinStage* stages = bSummary ? kWinSummaryStages : kWinDetailStages;

@@ -86,8 +86,8 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
                     std::vector<WinPattern>& out);
 
 // Runs the detail table (eight stages) or the summary table (four stages).
-// nThreads <= 0 chooses: 8 workers for the detail table from 16 system
-// numbers on, else 1. After each stage, g_winPatterns and g_winStageCounts
+// nThreads <= 0 chooses: 8 workers from 16 system numbers on (the summary
+// too: the same results, sooner), else 1. After each stage, g_winPatterns and g_winStageCounts
 // are set and onStage(stage, first row of the stage, stage total) runs; it
 // returns true to cancel the run. kAnalysisTooManyRows when the rows of all
 // stages would exceed the page's 50000 rows (the stages shown so far stay).
