@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "analysis/AnalysisCommon.h"
+#include "analysis/Binomial.h"
 #include "analysis/CandidateDraws.h"
+#include "analysis/CoverageCounts.h"
+#include "analysis/WinTable.h"
 #include "system/CurrentSystem.h"
 
 DrawSnapshot MakeDrawSnapshot(std::span<const SystemRow> judgedRows, std::span<const SystemRow> systemRows,
@@ -51,4 +54,12 @@ std::vector<std::uint64_t> RowIndexMasks(std::span<const SystemRow> rows,
         masks[r] = m;
     }
     return masks;
+}
+
+void ResetAnalysisData()
+{
+    ResetCandidateDraws();
+    ResetCoverageResults();
+    ResetWinTable();
+    g_pfnBinomialMessage = nullptr;
 }

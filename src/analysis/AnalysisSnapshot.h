@@ -36,3 +36,7 @@ DrawSnapshot MakeDrawSnapshot(std::span<const SystemRow> judgedRows, std::span<c
 // six places (0 and numbers outside the system set no bit).
 std::vector<std::uint64_t> RowIndexMasks(std::span<const SystemRow> rows,
                                          std::span<const std::uint8_t> systemNumbers);
+
+// Back to the state at program start (for tests): candidate draws, coverage
+// results, win-table patterns and the Binomial message hook.
+void ResetAnalysisData();
