@@ -308,6 +308,11 @@ private:
         int row;
         int hits;
     };
+    struct XItem
+    {
+        std::uint64_t mask;
+        int hits;
+    };
 
     // Lists of rows with two or more hits among the first d prefix positions,
     // rebuilt from depth 'from' on.
@@ -362,26 +367,24 @@ private:
         const std::uint64_t above = m_all & ~((std::uint64_t{2} << last) - 1);
         for (int h = 0; h < 8; ++h)
             m_tot[h] = 0;
-        for (int x = last + 1; x <= m_sz; ++x)
-            m_xStart[x] = 0;
-        for (const Hit& h : list) {
-            ++m_tot[h.hits];
-            for (std::uint64_t b = m_masks[h.row] & above; b != 0; b &= b - 1)
-                ++m_xStart[__builtin_ctzll(b) + 1];
-        }
+        // Rows holding each leaf position, one bucket per position (a bucket
+        // cannot hold more than the whole list).
+        const std::size_t stride = list.size();
+        if (m_xItems.size() < stride * m_sz)
+            m_xItems.resize(stride * m_sz);
         for (int x = last + 1; x < m_sz; ++x)
-            m_xStart[x + 1] += m_xStart[x];
-        m_xStart[last + 1] = 0;
-        std::copy(m_xStart + last + 1, m_xStart + m_sz + 1, m_xFill + last + 1);
-        m_xItems.resize(std::max<std::size_t>(m_xItems.size(), static_cast<std::size_t>(m_xStart[m_sz])));
+            m_xCount[x] = 0;
         if (m_bonus)
             std::fill(std::begin(m_key), std::end(m_key), 0);
-        for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-            const std::uint64_t m = m_masks[list[i].row];
-            for (std::uint64_t b = m & above; b != 0; b &= b - 1)
-                m_xItems[m_xFill[__builtin_ctzll(b)]++] = i;
+        for (const Hit& h : list) {
+            const std::uint64_t m = m_masks[h.row];
+            ++m_tot[h.hits];
+            for (std::uint64_t b = m & above; b != 0; b &= b - 1) {
+                const int x = __builtin_ctzll(b);
+                m_xItems[x * stride + m_xCount[x]++] = XItem{m, h.hits};
+            }
             if (m_bonus) {
-                const std::uint64_t w = Weight(list[i].hits);
+                const std::uint64_t w = Weight(h.hits);
                 if (w != 0)
                     for (std::uint64_t b = m & ~m_prefixMask; b != 0; b &= b - 1)
                         m_key[__builtin_ctzll(b)] += w;
@@ -391,16 +394,15 @@ private:
 
     void ScoreLeaf(int x, RangePatterns& out)
     {
-        const std::vector<Hit>& list = m_lists[m_m - 1];
-        const int* withX = m_xItems.data() + m_xStart[x];
-        const int nWithX = m_xStart[x + 1] - m_xStart[x];
+        const XItem* withX = m_xItems.data() + x * m_lists[m_m - 1].size();
+        const int nWithX = m_xCount[x];
         // Rows with h hits: those with h prefix hits without x, and those with
         // h - 1 prefix hits holding x.
         int cnt[8];
         for (int h = 0; h < 8; ++h)
             cnt[h] = m_tot[h];
         for (int j = 0; j < nWithX; ++j) {
-            const int h = list[withX[j]].hits;
+            const int h = withX[j].hits;
             --cnt[h];
             ++cnt[h + 1];
         }
@@ -413,9 +415,8 @@ private:
         std::uint64_t key[64];
         std::copy(m_key, m_key + m_sz, key);
         for (int j = 0; j < nWithX; ++j) {
-            const Hit& h = list[withX[j]];
-            const std::uint64_t delta = Weight(h.hits + 1) - Weight(h.hits);
-            for (std::uint64_t b = m_masks[h.row] & ~m_prefixMask & ~xbit; b != 0; b &= b - 1)
+            const std::uint64_t delta = Weight(withX[j].hits + 1) - Weight(withX[j].hits);
+            for (std::uint64_t b = withX[j].mask & ~m_prefixMask & ~xbit; b != 0; b &= b - 1)
                 key[__builtin_ctzll(b)] += delta;
         }
         // The bonus numbers in ascending order; equal keys give equal
@@ -459,9 +460,8 @@ private:
     int m_p[6] = {};
     std::vector<Hit> m_lists[6];
     int m_tot[8] = {};
-    int m_xStart[66] = {};
-    int m_xFill[66] = {};
-    std::vector<int> m_xItems;
+    int m_xCount[64] = {};
+    std::vector<XItem> m_xItems;
     std::uint64_t m_key[64] = {};
     std::uint32_t m_gen = 0;
     std::uint32_t m_slotGen[256] = {};
