@@ -117,8 +117,9 @@ void BM_Coverage(benchmark::State& state)
 }
 BENCHMARK(BM_Coverage)->ArgsProduct({{0, 1, 2}, {2, 3, 4, 5, 6}})->Unit(benchmark::kMillisecond);
 
-// The full detail table: eight stages (without the page's 50,000-row bound,
-// which large random systems pass).
+// The full detail table: eight stages, each bonus stage in one pass with the
+// stage before it (as RunWinTable does, but without the page's 50,000-row
+// bound, which large random systems pass).
 void BM_WinTable(benchmark::State& state)
 {
     const auto& rows = System(static_cast<int>(state.range(0)));
@@ -128,15 +129,30 @@ void BM_WinTable(benchmark::State& state)
     std::size_t patterns = 0;
     for (auto _ : state) {
         patterns = 0;
-        for (const WinStage& st : kWinDetailStages) {
-            std::vector<WinPattern> out;
-            ComputeWinStage(in, st.m, st.bonus, threads, AnalysisCallbacks{}, out);
-            patterns += out.size();
+        for (int m = 3; m <= 6; ++m) {
+            std::vector<WinPattern> plain, bonus;
+            ComputeWinStagePair(in, m, threads, AnalysisCallbacks{}, plain, bonus);
+            patterns += plain.size() + bonus.size();
         }
     }
     state.SetLabel(std::string(kNames[state.range(0)]) + " patterns " + std::to_string(patterns));
 }
 BENCHMARK(BM_WinTable)->ArgsProduct({{0, 1, 2}, {1, 2, 8}})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The summary table: m = 3 to 6 without bonus number.
+void BM_WinSummary(benchmark::State& state)
+{
+    const auto& rows = System(static_cast<int>(state.range(0)));
+    WinTableInput in;
+    MakeWinTableInput(rows, in);
+    for (auto _ : state)
+        for (int m = 3; m <= 6; ++m) {
+            std::vector<WinPattern> out;
+            ComputeWinStage(in, m, false, static_cast<int>(state.range(1)), AnalysisCallbacks{}, out);
+        }
+    state.SetLabel(kNames[state.range(0)]);
+}
+BENCHMARK(BM_WinSummary)->ArgsProduct({{0}, {1, 8}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One stage alone (m = 6 with bonus number, the largest).
 void BM_WinStage6ZZ(benchmark::State& state)

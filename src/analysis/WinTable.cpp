@@ -257,12 +257,15 @@ private:
 class StageScorer
 {
 public:
-    StageScorer(const WinTableInput& in, const PairIndex& pairs, int m, bool bonus,
+    // plain: score the draws without bonus number; bonus: with it (both in
+    // one pass when both are set).
+    StageScorer(const WinTableInput& in, const PairIndex& pairs, int m, bool plain, bool bonus,
                 const std::atomic<bool>& stop)
         : m_masks(in.rowMasks),
           m_pairs(pairs),
           m_sz(in.SystemNumberCount()),
           m_m(m),
+          m_plain(plain),
           m_bonus(bonus),
           m_stop(stop)
     {
@@ -270,7 +273,7 @@ public:
     }
 
     // Candidates r0 to r1 - 1 (0-based ranks).
-    bool Score(long long r0, long long r1, RangePatterns& out)
+    bool Score(long long r0, long long r1, RangePatterns& plainOut, RangePatterns& bonusOut)
     {
         const int pm = m_m - 1;  // prefix length
         int c[6];
@@ -285,7 +288,7 @@ public:
                 return false;
             PreparePrefix();
             for (int x = leaf; x < m_sz && rank < r1; ++x, ++rank)
-                ScoreLeaf(x, out);
+                ScoreLeaf(x, plainOut, bonusOut);
             if (rank >= r1)
                 return true;
             // Next prefix in lexicographic order.
@@ -392,7 +395,7 @@ private:
         }
     }
 
-    void ScoreLeaf(int x, RangePatterns& out)
+    void ScoreLeaf(int x, RangePatterns& plainOut, RangePatterns& out)
     {
         const XItem* withX = m_xItems.data() + x * m_lists[m_m - 1].size();
         const int nWithX = m_xCount[x];
@@ -406,11 +409,11 @@ private:
             --cnt[h];
             ++cnt[h + 1];
         }
-        const std::uint32_t base = out.BaseId(cnt);
-        if (!m_bonus) {
-            out.Add(base, cnt, 0, 1);
+        if (m_plain)
+            plainOut.Add(plainOut.BaseId(cnt), cnt, 0, 1);
+        if (!m_bonus)
             return;
-        }
+        const std::uint32_t base = out.BaseId(cnt);
         const std::uint64_t xbit = std::uint64_t{1} << x;
         std::uint64_t key[64];
         std::copy(m_key, m_key + m_sz, key);
@@ -453,6 +456,7 @@ private:
     const PairIndex& m_pairs;
     int m_sz;
     int m_m;
+    bool m_plain;
     bool m_bonus;
     const std::atomic<bool>& m_stop;
     std::uint64_t m_all = 0;
@@ -537,10 +541,14 @@ long long WinStageTotal(int nSystemNumbers, int m, bool bonus)
 
 namespace {
 
-int ComputeWinStageUnguarded(const WinTableInput& in, int m, bool bonus, int nThreads,
-                             const AnalysisCallbacks& cb, std::vector<WinPattern>& out)
+// Computes the stage without bonus number (plain), with it (bonus) or both
+// in one pass; a stage not asked for is left empty.
+int ComputeWinStagesUnguarded(const WinTableInput& in, int m, bool plain, bool bonus, int nThreads,
+                              const AnalysisCallbacks& cb, std::vector<WinPattern>& plainOut,
+                              std::vector<WinPattern>& bonusOut)
 {
-    out.clear();
+    plainOut.clear();
+    bonusOut.clear();
     const int sz = in.SystemNumberCount();
     if (m < 3 || m > 6 || sz < m)
         return kAnalysisOk;
@@ -555,12 +563,8 @@ int ComputeWinStageUnguarded(const WinTableInput& in, int m, bool bonus, int nTh
     const int nRanges = static_cast<int>(std::clamp<long long>(total / 64, 1, 96));
     auto rangeStart = [&](int i) { return total * i / nRanges; };
 
-    std::vector<RangePatterns> results;
-    try {
-        results.resize(nRanges);
-    } catch (const std::bad_alloc&) {
-        return kAnalysisNoMemory;
-    }
+    std::vector<RangePatterns> results(nRanges);
+    std::vector<RangePatterns> bonusResults(nRanges);
     const PairIndex pairs(in.rowMasks);
     std::atomic<bool> stop{false};
     std::atomic<int> nextRange{0};
@@ -572,17 +576,17 @@ int ComputeWinStageUnguarded(const WinTableInput& in, int m, bool bonus, int nTh
         // The bar runs from full to empty without bonus number and from empty
         // to full with it, in 48 steps of 2 from 4 on.
         const int counter = std::min(99, 4 + 2 * (48 * done / nRanges));
-        cb.Progress(bonus ? counter : 99 - counter);
+        cb.Progress(plain ? 99 - counter : counter);
     };
     std::atomic<bool> failed{false};
     auto work = [&]() {
         try {
-            StageScorer scorer(in, pairs, m, bonus, stop);
+            StageScorer scorer(in, pairs, m, plain, bonus, stop);
             while (true) {
                 const int i = nextRange.fetch_add(1);
                 if (i >= nRanges || stop.load())
                     break;
-                if (!scorer.Score(rangeStart(i), rangeStart(i + 1), results[i]))
+                if (!scorer.Score(rangeStart(i), rangeStart(i + 1), results[i], bonusResults[i]))
                     break;
                 doneRanges.fetch_add(1);
                 {
@@ -602,10 +606,10 @@ int ComputeWinStageUnguarded(const WinTableInput& in, int m, bool bonus, int nTh
     };
 
     if (nThreads == 1) {
-        StageScorer scorer(in, pairs, m, bonus, stop);
+        StageScorer scorer(in, pairs, m, plain, bonus, stop);
         auto last = std::chrono::steady_clock::now();
         for (int i = 0; i < nRanges; ++i) {
-            scorer.Score(rangeStart(i), rangeStart(i + 1), results[i]);
+            scorer.Score(rangeStart(i), rangeStart(i + 1), results[i], bonusResults[i]);
             const auto now = std::chrono::steady_clock::now();
             if (now - last >= std::chrono::milliseconds(62) || i + 1 == nRanges) {
                 last = now;
@@ -653,11 +657,17 @@ int ComputeWinStageUnguarded(const WinTableInput& in, int m, bool bonus, int nTh
         }
     }
 
-    PatternList merged;
-    for (RangePatterns& r : results)
-        for (const WinPattern& p : r.List())
-            merged.Add(p, p.frequency);
-    out = std::move(merged.List());
+    auto merge = [](std::vector<RangePatterns>& ranges, std::vector<WinPattern>& out) {
+        PatternList merged;
+        for (RangePatterns& r : ranges)
+            for (const WinPattern& p : r.List())
+                merged.Add(p, p.frequency);
+        out = std::move(merged.List());
+    };
+    if (plain)
+        merge(results, plainOut);
+    if (bonus)
+        merge(bonusResults, bonusOut);
     return kAnalysisOk;
 }
 
@@ -666,10 +676,24 @@ int ComputeWinStageUnguarded(const WinTableInput& in, int m, bool bonus, int nTh
 int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, const AnalysisCallbacks& cb,
                     std::vector<WinPattern>& out)
 {
+    std::vector<WinPattern> other;
     try {
-        return ComputeWinStageUnguarded(in, m, bonus, nThreads, cb, out);
+        return bonus ? ComputeWinStagesUnguarded(in, m, false, true, nThreads, cb, other, out)
+                     : ComputeWinStagesUnguarded(in, m, true, false, nThreads, cb, out, other);
     } catch (const std::bad_alloc&) {
         out.clear();
+        return kAnalysisNoMemory;
+    }
+}
+
+int ComputeWinStagePair(const WinTableInput& in, int m, int nThreads, const AnalysisCallbacks& cb,
+                        std::vector<WinPattern>& plain, std::vector<WinPattern>& bonus)
+{
+    try {
+        return ComputeWinStagesUnguarded(in, m, true, true, nThreads, cb, plain, bonus);
+    } catch (const std::bad_alloc&) {
+        plain.clear();
+        bonus.clear();
         return kAnalysisNoMemory;
     }
 }
@@ -685,13 +709,21 @@ int RunWinTable(const WinTableInput& in, bool bSummary, int nThreads, const Anal
     const WinStage* stages = bSummary ? kWinSummaryStages : kWinDetailStages;
     const int nStages = bSummary ? 4 : 8;
     int rowsSoFar = 0;
+    std::vector<WinPattern> bonusPatterns;
     for (int s = 0; s < nStages; ++s) {
         const WinStage& st = stages[s];
-        cb.Progress(st.bonus ? 0 : 99);
         std::vector<WinPattern> patterns;
-        const int rc = ComputeWinStage(in, st.m, st.bonus, nThreads, cb, patterns);
-        if (rc != kAnalysisOk)
-            return rc;
+        if (st.bonus) {
+            // Computed together with the stage before, from the same draws.
+            patterns = std::move(bonusPatterns);
+            cb.Progress(99);
+        } else {
+            cb.Progress(99);
+            const int rc = bSummary ? ComputeWinStage(in, st.m, false, nThreads, cb, patterns)
+                                    : ComputeWinStagePair(in, st.m, nThreads, cb, patterns, bonusPatterns);
+            if (rc != kAnalysisOk)
+                return rc;
+        }
         if (patterns.size() > static_cast<std::size_t>(maxRows - rowsSoFar))
             return kAnalysisTooManyRows;
         g_winPatterns = std::move(patterns);

@@ -85,7 +85,14 @@ long long WinStageTotal(int nSystemNumbers, int m, bool bonus);
 int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, const AnalysisCallbacks& cb,
                     std::vector<WinPattern>& out);
 
-// Runs the detail table (eight stages) or the summary table (four stages).
+// Both stages of one m, without and with bonus number, in one pass over the
+// candidates (the bar runs down as in the stage without bonus number).
+int ComputeWinStagePair(const WinTableInput& in, int m, int nThreads, const AnalysisCallbacks& cb,
+                        std::vector<WinPattern>& plain, std::vector<WinPattern>& bonus);
+
+// Runs the detail table (eight stages; each bonus stage is computed in one
+// pass with the stage before it and shown right after it) or the summary
+// table (four stages).
 // nThreads <= 0 chooses: 8 workers from 16 system numbers on (the summary
 // too: the same results, sooner), else 1. After each stage, g_winPatterns and g_winStageCounts
 // are set and onStage(stage, first row of the stage, stage total) runs; it

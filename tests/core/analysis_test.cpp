@@ -650,6 +650,10 @@ TEST(WinTable, EqualsReferenceOnSystems)
                 std::vector<WinPattern> got;
                 ASSERT_EQ(ComputeWinStage(in, st.m, st.bonus, threads, {}, got), kAnalysisOk);
                 ExpectSamePatterns(got, expect);
+                // Both stages of an m in one pass.
+                std::vector<WinPattern> plain, bonus;
+                ASSERT_EQ(ComputeWinStagePair(in, st.m, threads, {}, plain, bonus), kAnalysisOk);
+                ExpectSamePatterns(st.bonus ? bonus : plain, expect);
             }
         }
     }
