@@ -286,6 +286,11 @@ public:
         while (true) {
             if (m_stop.load(std::memory_order_relaxed))
                 return false;
+            if (plainOut.List().size() > m_maxPatterns || bonusOut.List().size() > m_maxPatterns) {
+                // The merged stage holds at least as many patterns as one range.
+                m_tooMany = true;
+                return false;
+            }
             PreparePrefix();
             for (int x = leaf; x < m_sz && rank < r1; ++x, ++rank)
                 ScoreLeaf(x, plainOut, bonusOut);
@@ -459,6 +464,12 @@ private:
     bool m_plain;
     bool m_bonus;
     const std::atomic<bool>& m_stop;
+
+public:
+    std::size_t m_maxPatterns = SIZE_MAX;  // stop once a range holds more
+    bool m_tooMany = false;
+
+private:
     std::uint64_t m_all = 0;
     std::uint64_t m_prefixMask = 0;
     int m_p[6] = {};
@@ -545,7 +556,7 @@ namespace {
 // in one pass; a stage not asked for is left empty.
 int ComputeWinStagesUnguarded(const WinTableInput& in, int m, bool plain, bool bonus, int nThreads,
                               const AnalysisCallbacks& cb, std::vector<WinPattern>& plainOut,
-                              std::vector<WinPattern>& bonusOut)
+                              std::vector<WinPattern>& bonusOut, std::size_t maxPatterns)
 {
     plainOut.clear();
     bonusOut.clear();
@@ -579,15 +590,26 @@ int ComputeWinStagesUnguarded(const WinTableInput& in, int m, bool plain, bool b
         cb.Progress(plain ? 99 - counter : counter);
     };
     std::atomic<bool> failed{false};
+    std::atomic<bool> tooMany{false};
     auto work = [&]() {
         try {
             StageScorer scorer(in, pairs, m, plain, bonus, stop);
+            scorer.m_maxPatterns = maxPatterns;
             while (true) {
                 const int i = nextRange.fetch_add(1);
                 if (i >= nRanges || stop.load())
                     break;
-                if (!scorer.Score(rangeStart(i), rangeStart(i + 1), results[i], bonusResults[i]))
+                if (!scorer.Score(rangeStart(i), rangeStart(i + 1), results[i], bonusResults[i])) {
+                    if (scorer.m_tooMany) {
+                        tooMany.store(true);
+                        stop.store(true);
+                        {
+                            std::lock_guard<std::mutex> lock(mutex);
+                        }
+                        wake.notify_one();
+                    }
                     break;
+                }
                 doneRanges.fetch_add(1);
                 {
                     std::lock_guard<std::mutex> lock(mutex);
@@ -607,9 +629,11 @@ int ComputeWinStagesUnguarded(const WinTableInput& in, int m, bool plain, bool b
 
     if (nThreads == 1) {
         StageScorer scorer(in, pairs, m, plain, bonus, stop);
+        scorer.m_maxPatterns = maxPatterns;
         auto last = std::chrono::steady_clock::now();
         for (int i = 0; i < nRanges; ++i) {
-            scorer.Score(rangeStart(i), rangeStart(i + 1), results[i], bonusResults[i]);
+            if (!scorer.Score(rangeStart(i), rangeStart(i + 1), results[i], bonusResults[i]))
+                return kAnalysisTooManyRows;
             const auto now = std::chrono::steady_clock::now();
             if (now - last >= std::chrono::milliseconds(62) || i + 1 == nRanges) {
                 last = now;
@@ -643,11 +667,14 @@ int ComputeWinStagesUnguarded(const WinTableInput& in, int m, bool plain, bool b
             bool finished;
             {
                 std::unique_lock<std::mutex> lock(mutex);
-                finished = wake.wait_for(lock, std::chrono::milliseconds(62),
-                                         [&] { return doneRanges.load() == nRanges || failed.load(); });
+                finished = wake.wait_for(lock, std::chrono::milliseconds(62), [&] {
+                    return doneRanges.load() == nRanges || failed.load() || tooMany.load();
+                });
             }
             if (failed.load())
                 return kAnalysisNoMemory;
+            if (tooMany.load())
+                return kAnalysisTooManyRows;
             progress(doneRanges.load());
             cb.Pump();
             if (cb.Cancel())
@@ -657,6 +684,8 @@ int ComputeWinStagesUnguarded(const WinTableInput& in, int m, bool plain, bool b
         }
     }
 
+    if (tooMany.load())
+        return kAnalysisTooManyRows;
     auto merge = [](std::vector<RangePatterns>& ranges, std::vector<WinPattern>& out) {
         PatternList merged;
         for (RangePatterns& r : ranges)
@@ -678,8 +707,8 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
 {
     std::vector<WinPattern> other;
     try {
-        return bonus ? ComputeWinStagesUnguarded(in, m, false, true, nThreads, cb, other, out)
-                     : ComputeWinStagesUnguarded(in, m, true, false, nThreads, cb, out, other);
+        return bonus ? ComputeWinStagesUnguarded(in, m, false, true, nThreads, cb, other, out, SIZE_MAX)
+                     : ComputeWinStagesUnguarded(in, m, true, false, nThreads, cb, out, other, SIZE_MAX);
     } catch (const std::bad_alloc&) {
         out.clear();
         return kAnalysisNoMemory;
@@ -687,16 +716,35 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
 }
 
 int ComputeWinStagePair(const WinTableInput& in, int m, int nThreads, const AnalysisCallbacks& cb,
-                        std::vector<WinPattern>& plain, std::vector<WinPattern>& bonus)
+                        std::vector<WinPattern>& plain, std::vector<WinPattern>& bonus,
+                        std::size_t maxPatterns)
 {
     try {
-        return ComputeWinStagesUnguarded(in, m, true, true, nThreads, cb, plain, bonus);
+        return ComputeWinStagesUnguarded(in, m, true, true, nThreads, cb, plain, bonus, maxPatterns);
     } catch (const std::bad_alloc&) {
         plain.clear();
         bonus.clear();
         return kAnalysisNoMemory;
     }
 }
+
+namespace {
+
+// Plain stage, and with bonus the bonus stage too, stopping above maxPatterns.
+int ComputeWinStagesUnguardedSafe(const WinTableInput& in, int m, bool bonus, int nThreads,
+                                  const AnalysisCallbacks& cb, std::vector<WinPattern>& plain,
+                                  std::vector<WinPattern>& withBonus, std::size_t maxPatterns)
+{
+    try {
+        return ComputeWinStagesUnguarded(in, m, true, bonus, nThreads, cb, plain, withBonus, maxPatterns);
+    } catch (const std::bad_alloc&) {
+        plain.clear();
+        withBonus.clear();
+        return kAnalysisNoMemory;
+    }
+}
+
+}  // namespace
 
 int RunWinTable(const WinTableInput& in, bool bSummary, int nThreads, const AnalysisCallbacks& cb,
                 const std::function<bool(const WinStage&, int firstRow, double total)>& onStage, int maxRows)
@@ -719,8 +767,11 @@ int RunWinTable(const WinTableInput& in, bool bSummary, int nThreads, const Anal
             cb.Progress(99);
         } else {
             cb.Progress(99);
-            const int rc = bSummary ? ComputeWinStage(in, st.m, false, nThreads, cb, patterns)
-                                    : ComputeWinStagePair(in, st.m, nThreads, cb, patterns, bonusPatterns);
+            // A stage with more patterns than rows left is refused without
+            // being computed to its end.
+            const std::size_t left = static_cast<std::size_t>(std::max(0, maxRows - rowsSoFar));
+            const int rc = ComputeWinStagesUnguardedSafe(in, st.m, !bSummary, nThreads, cb, patterns,
+                                                         bonusPatterns, left);
             if (rc != kAnalysisOk)
                 return rc;
         }

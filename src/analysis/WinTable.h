@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -87,8 +88,11 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
 
 // Both stages of one m, without and with bonus number, in one pass over the
 // candidates (the bar runs down as in the stage without bonus number).
+// With maxPatterns, a stage that would hold more patterns stops early with
+// kAnalysisTooManyRows.
 int ComputeWinStagePair(const WinTableInput& in, int m, int nThreads, const AnalysisCallbacks& cb,
-                        std::vector<WinPattern>& plain, std::vector<WinPattern>& bonus);
+                        std::vector<WinPattern>& plain, std::vector<WinPattern>& bonus,
+                        std::size_t maxPatterns = SIZE_MAX);
 
 // Runs the detail table (eight stages; each bonus stage is computed in one
 // pass with the stage before it and shown right after it) or the summary

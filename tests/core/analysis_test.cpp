@@ -693,6 +693,12 @@ TEST(WinTable, RunsStagesAndBoundsRows)
     EXPECT_EQ(RunWinTable(in, true, 0, {}, onStage, limit), kAnalysisTooManyRows);
     EXPECT_EQ(firstRows.size(), 2u);
 
+    // A stage that outgrows the bound stops early, on one worker or eight.
+    for (int threads : {1, 8}) {
+        std::vector<WinPattern> plain, bonus;
+        EXPECT_EQ(ComputeWinStagePair(in, 6, threads, {}, plain, bonus, 3), kAnalysisTooManyRows);
+    }
+
     // Cancel after the first stage's display.
     int stages = 0;
     EXPECT_EQ(RunWinTable(in, false, 0, {}, [&](const WinStage&, int, double) { return ++stages == 1; }),
