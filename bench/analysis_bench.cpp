@@ -187,7 +187,7 @@ void BM_SmallSystemTestReference(benchmark::State& state)
 }
 BENCHMARK(BM_SmallSystemTestReference)->Unit(benchmark::kMillisecond);
 
-void BM_SmallGuarantee4Engine(benchmark::State& state)
+void BM_SmallGuarantee3Engine(benchmark::State& state)
 {
     const auto& rows = System(3);
     const DrawSnapshot s = MakeDrawSnapshot(rows, rows, 7, 6);
@@ -195,15 +195,15 @@ void BM_SmallGuarantee4Engine(benchmark::State& state)
     for (auto _ : state)
         RunGuaranteeCheck(s, 3, AnalysisCallbacks{}, r);
 }
-BENCHMARK(BM_SmallGuarantee4Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallGuarantee3Engine)->Unit(benchmark::kMillisecond);
 
-void BM_SmallGuarantee4Reference(benchmark::State& state)
+void BM_SmallGuarantee3Reference(benchmark::State& state)
 {
     const auto& rows = System(3);
     for (auto _ : state)
         benchmark::DoNotOptimize(ref::Guarantee(rows, ref::Recount(rows, 7), 3));
 }
-BENCHMARK(BM_SmallGuarantee4Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallGuarantee3Reference)->Unit(benchmark::kMillisecond);
 
 void BM_SmallCoverage4Engine(benchmark::State& state)
 {

@@ -650,10 +650,13 @@ TEST(WinTable, EqualsReferenceOnSystems)
                 std::vector<WinPattern> got;
                 ASSERT_EQ(ComputeWinStage(in, st.m, st.bonus, threads, {}, got), kAnalysisOk);
                 ExpectSamePatterns(got, expect);
+            }
+            if (st.bonus) {
                 // Both stages of an m in one pass.
                 std::vector<WinPattern> plain, bonus;
-                ASSERT_EQ(ComputeWinStagePair(in, st.m, threads, {}, plain, bonus), kAnalysisOk);
-                ExpectSamePatterns(st.bonus ? bonus : plain, expect);
+                ASSERT_EQ(ComputeWinStagePair(in, st.m, 8, {}, plain, bonus), kAnalysisOk);
+                ExpectSamePatterns(plain, ref::WinStage(c.rows, st.m, false));
+                ExpectSamePatterns(bonus, expect);
             }
         }
     }
