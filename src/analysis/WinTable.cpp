@@ -631,8 +631,9 @@ int ComputeWinStagesUnguarded(const WinTableInput& in, int m, bool plain, bool b
         StageScorer scorer(in, pairs, m, plain, bonus, stop);
         scorer.m_maxPatterns = maxPatterns;
         auto last = std::chrono::steady_clock::now();
+        // One thread takes the ranges in order, so one list gathers them all.
         for (int i = 0; i < nRanges; ++i) {
-            if (!scorer.Score(rangeStart(i), rangeStart(i + 1), results[i], bonusResults[i]))
+            if (!scorer.Score(rangeStart(i), rangeStart(i + 1), results[0], bonusResults[0]))
                 return kAnalysisTooManyRows;
             const auto now = std::chrono::steady_clock::now();
             if (now - last >= std::chrono::milliseconds(62) || i + 1 == nRanges) {
