@@ -106,32 +106,43 @@ private:
     std::vector<int> m_slots;
 };
 
-// The rows holding each pair of positions, for finding the rows with two or
-// more hits among a set of positions without looking at every row.
-struct PairIndex
+// The rows holding each triple of positions, for finding the rows with three
+// or more hits among a set of positions without looking at every row.
+struct TripleIndex
 {
-    std::vector<int> offset;  // 64 * 64 + 1
+    std::vector<int> offset;  // by colex rank of the triple, plus one
     std::vector<int> rows;
+    int c2[65] = {};
+    int c3[65] = {};
 
-    explicit PairIndex(const std::vector<std::uint64_t>& masks)
+    explicit TripleIndex(const std::vector<std::uint64_t>& masks)
     {
-        offset.assign(64 * 64 + 1, 0);
+        for (int n = 0; n <= 64; ++n) {
+            c2[n] = n * (n - 1) / 2;
+            c3[n] = n * (n - 1) * (n - 2) / 6;
+        }
+        offset.assign(static_cast<std::size_t>(c3[64]) + 1, 0);
         for (std::uint64_t m : masks)
-            ForPairs(m, [&](int a, int b) { ++offset[a * 64 + b + 1]; });
-        for (int i = 0; i < 64 * 64; ++i)
+            ForTriples(m, [&](int r) { ++offset[r + 1]; });
+        for (std::size_t i = 0; i + 1 < offset.size(); ++i)
             offset[i + 1] += offset[i];
         rows.resize(offset.back());
         std::vector<int> fill(offset.begin(), offset.end() - 1);
         for (int r = 0; r < static_cast<int>(masks.size()); ++r)
-            ForPairs(masks[r], [&](int a, int b) { rows[fill[a * 64 + b]++] = r; });
+            ForTriples(masks[r], [&](int t) { rows[fill[t]++] = r; });
     }
+    // Rank of a < b < c.
+    int Rank(int a, int b, int c) const { return c3[c] + c2[b] + a; }
     template <class F>
-    static void ForPairs(std::uint64_t m, F f)
+    void ForTriples(std::uint64_t m, F f) const
     {
         for (std::uint64_t x = m; x != 0; x &= x - 1) {
             const int a = __builtin_ctzll(x);
-            for (std::uint64_t y = x & (x - 1); y != 0; y &= y - 1)
-                f(a, __builtin_ctzll(y));
+            for (std::uint64_t y = x & (x - 1); y != 0; y &= y - 1) {
+                const int b = __builtin_ctzll(y);
+                for (std::uint64_t z = y & (y - 1); z != 0; z &= z - 1)
+                    f(Rank(a, b, __builtin_ctzll(z)));
+            }
         }
     }
 };
@@ -259,10 +270,10 @@ class StageScorer
 public:
     // plain: score the draws without bonus number; bonus: with it (both in
     // one pass when both are set).
-    StageScorer(const WinTableInput& in, const PairIndex& pairs, int m, bool plain, bool bonus,
+    StageScorer(const WinTableInput& in, const TripleIndex& triples, int m, bool plain, bool bonus,
                 const std::atomic<bool>& stop)
         : m_masks(in.rowMasks),
-          m_pairs(pairs),
+          m_triples(triples),
           m_sz(in.SystemNumberCount()),
           m_m(m),
           m_plain(plain),
@@ -322,8 +333,8 @@ private:
         int hits;
     };
 
-    // Lists of rows with two or more hits among the first d prefix positions,
-    // rebuilt from depth 'from' on.
+    // Lists of rows with three or more hits among the first d prefix
+    // positions, rebuilt from depth 'from' on.
     void Rebuild(int from)
     {
         const int pm = m_m - 1;
@@ -337,18 +348,27 @@ private:
             dst.clear();
             for (const Hit& h : m_lists[d])
                 dst.push_back({h.row, h.hits + static_cast<int>((m_masks[h.row] >> e) & 1)});
-            for (int i = 0; i < d; ++i) {
-                const int pair = m_p[i] * 64 + e;
-                for (int k = m_pairs.offset[pair]; k < m_pairs.offset[pair + 1]; ++k) {
-                    const int r = m_pairs.rows[k];
-                    if (__builtin_popcountll(m_masks[r] & pmask) == 1)
-                        dst.push_back({r, 2});
+            // Rows reaching three hits with e: exactly two earlier hits, so
+            // they stand once in the triple list of those two and e.
+            for (int j = 1; j < d; ++j) {
+                for (int i = 0; i < j; ++i) {
+                    const int t = m_triples.Rank(m_p[i], m_p[j], e);
+                    for (int k = m_triples.offset[t]; k < m_triples.offset[t + 1]; ++k) {
+                        const int r = m_triples.rows[k];
+                        if (__builtin_popcountll(m_masks[r] & pmask) == 2)
+                            dst.push_back({r, 3});
+                    }
                 }
             }
         }
         m_prefixMask = 0;
         for (int i = 0; i < pm; ++i)
             m_prefixMask |= std::uint64_t{1} << m_p[i];
+        // The leaf's triples are a pair of the prefix and the leaf.
+        m_nPairs = 0;
+        for (int j = 1; j < pm; ++j)
+            for (int i = 0; i < j; ++i)
+                m_pairBase[m_nPairs++] = m_triples.c2[m_p[j]] + m_p[i];
     }
 
     static std::uint64_t Weight(int hits)
@@ -414,6 +434,24 @@ private:
             --cnt[h];
             ++cnt[h + 1];
         }
+        // Rows with two prefix hits that hold x: three hits.
+        std::uint64_t* newThree = m_newThree.data();
+        int nNewThree = 0;
+        const int cx = m_triples.c3[x];
+        for (int q = 0; q < m_nPairs; ++q) {
+            const int t = cx + m_pairBase[q];
+            for (int k = m_triples.offset[t]; k < m_triples.offset[t + 1]; ++k) {
+                const std::uint64_t m = m_masks[m_triples.rows[k]];
+                if (__builtin_popcountll(m & m_prefixMask) == 2) {
+                    if (nNewThree == static_cast<int>(m_newThree.size())) {
+                        m_newThree.resize(m_newThree.size() * 2);
+                        newThree = m_newThree.data();
+                    }
+                    newThree[nNewThree++] = m;
+                }
+            }
+        }
+        cnt[3] += nNewThree;
         if (m_plain)
             plainOut.Add(plainOut.BaseId(cnt), cnt, 0, 1);
         if (!m_bonus)
@@ -427,6 +465,9 @@ private:
             for (std::uint64_t b = withX[j].mask & ~m_prefixMask & ~xbit; b != 0; b &= b - 1)
                 key[__builtin_ctzll(b)] += delta;
         }
+        for (int j = 0; j < nNewThree; ++j)
+            for (std::uint64_t b = newThree[j] & ~m_prefixMask & ~xbit; b != 0; b &= b - 1)
+                key[__builtin_ctzll(b)] += 1;  // weight of three hits
         // The bonus numbers in ascending order; equal keys give equal
         // patterns, gathered here in order of first appearance.
         if (++m_gen == 0) {
@@ -458,7 +499,7 @@ private:
     }
 
     const std::vector<std::uint64_t>& m_masks;
-    const PairIndex& m_pairs;
+    const TripleIndex& m_triples;
     int m_sz;
     int m_m;
     bool m_plain;
@@ -476,6 +517,9 @@ private:
     std::vector<Hit> m_lists[6];
     int m_tot[8] = {};
     int m_xCount[64] = {};
+    int m_pairBase[16] = {};
+    int m_nPairs = 0;
+    std::vector<std::uint64_t> m_newThree = std::vector<std::uint64_t>(64);
     std::vector<XItem> m_xItems;
     std::uint64_t m_key[64] = {};
     std::uint32_t m_gen = 0;
@@ -576,7 +620,7 @@ int ComputeWinStagesUnguarded(const WinTableInput& in, int m, bool plain, bool b
 
     std::vector<RangePatterns> results(nRanges);
     std::vector<RangePatterns> bonusResults(nRanges);
-    const PairIndex pairs(in.rowMasks);
+    const TripleIndex triples(in.rowMasks);
     std::atomic<bool> stop{false};
     std::atomic<int> nextRange{0};
     std::atomic<int> doneRanges{0};
@@ -593,7 +637,7 @@ int ComputeWinStagesUnguarded(const WinTableInput& in, int m, bool plain, bool b
     std::atomic<bool> tooMany{false};
     auto work = [&]() {
         try {
-            StageScorer scorer(in, pairs, m, plain, bonus, stop);
+            StageScorer scorer(in, triples, m, plain, bonus, stop);
             scorer.m_maxPatterns = maxPatterns;
             while (true) {
                 const int i = nextRange.fetch_add(1);
@@ -628,7 +672,7 @@ int ComputeWinStagesUnguarded(const WinTableInput& in, int m, bool plain, bool b
     };
 
     if (nThreads == 1) {
-        StageScorer scorer(in, pairs, m, plain, bonus, stop);
+        StageScorer scorer(in, triples, m, plain, bonus, stop);
         scorer.m_maxPatterns = maxPatterns;
         auto last = std::chrono::steady_clock::now();
         // One thread takes the ranges in order, so one list gathers them all.
