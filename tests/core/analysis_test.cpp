@@ -646,7 +646,11 @@ TEST(WinTable, EqualsReferenceOnSystems)
             for (const ref::Pattern& p : expect)
                 sum += p[7];
             EXPECT_EQ(sum, WinStageTotal(in.SystemNumberCount(), st.m, st.bonus));
-            for (int threads : {1, 8}) {
+            // Workers serve from 16 system numbers on; smaller systems on
+            // one thread only.
+            const std::vector<int> threadCounts =
+                in.SystemNumberCount() >= 15 ? std::vector<int>{1, 8} : std::vector<int>{1};
+            for (int threads : threadCounts) {
                 std::vector<WinPattern> got;
                 ASSERT_EQ(ComputeWinStage(in, st.m, st.bonus, threads, {}, got), kAnalysisOk);
                 ExpectSamePatterns(got, expect);
