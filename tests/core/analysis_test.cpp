@@ -12,6 +12,7 @@
 #include "analysis/GuaranteeCheck.h"
 #include "analysis/SystemTest.h"
 #include "analysis/WinTable.h"
+#include "analysis/WinTableHtml.h"
 #include "analysis_reference.h"
 #include "system/CurrentSystem.h"
 
@@ -784,4 +785,56 @@ TEST(WinTable, RowTexts)
     EXPECT_EQ(t[6], "");
     EXPECT_EQ(t[7], "100.000000");
     EXPECT_EQ(WinTableCaption(16, 12), "Anzahl der Gewinne der Klassen. 16 SZ, 12 Spiele");
+}
+
+TEST(WinTable, HtmlPage)
+{
+    WinPattern a;
+    a.n3 = 12;
+    a.frequency = 3;
+    WinPattern zero;
+    zero.frequency = 1;
+    WinPattern z;
+    z.n3z = 2;
+    z.n3 = 1;
+    z.frequency = 4;
+    const std::vector<std::array<std::string, 11>> rows = {
+        WinTableRowTexts(false, 0, "3       ", 0, 2, a, 4.0),
+        WinTableRowTexts(false, 1, "3       ", 1, 2, zero, 4.0),
+        WinTableRowTexts(false, 2, "3ZZ   ", 0, 1, z, 4.0),
+    };
+    const std::string page =
+        BuildWinTableHtml("Voll07_01020304050607* - KAVO \xC3\xA4", "https://kavo.example", 7, 7, rows);
+    EXPECT_EQ(
+        page.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n", 0), 0u);
+    EXPECT_NE(page.find("<title>Gewinntabelle Voll07_01020304050607 - KAVO \xE4</title>\r\n"),
+              std::string::npos);
+    EXPECT_NE(page.find("Lottosystem mit <strong>7 Systemzahlen</strong> in <strong>7 Spielreihen</strong>."),
+              std::string::npos);
+    EXPECT_NE(page.find(".lc    \t     { border-collapse:collapse;"), std::string::npos);
+    EXPECT_NE(page.find("H&auml;ufigkeiten in %</td>\r\n</tr><tr class=\"z2\">\r\n    "
+                        "<td><span style=\"word-spacing: 28px;\">3 entweder</span></td>\r\n    "
+                        "<td width=\"51\">-</td><td width=\"51\">-</td><td width=\"51\">-</td>"
+                        "<td width=\"51\">-</td><td width=\"51\">-</td><td width=\"51\">-</td>"
+                        "<td width=\"51\">12</td>\r\n    <td>3</td>\r\n    <td>75.000000</td>\r\n</tr>\r\n"),
+              std::string::npos);
+    EXPECT_NE(
+        page.find(
+            "<tr class=\"z1\">\r\n    <td><span style=\"word-spacing: 55px;\">3 oder</span></td>\r\n    "
+            "<td>-</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td>\r\n    "
+            "<td>1</td>\r\n    <td>25.000000</td>\r\n</tr>\r\n"),
+        std::string::npos);
+    EXPECT_NE(
+        page.find(
+            "<tr class=\"z2\">\r\n    <td><span style=\"float: left; padding-left: 1px;\">3ZZ "
+            "</span></td>\r\n    <td>-</td><td>-</td><td>-</td><td>-</td><td>-</td><td>2</td><td>1</td>"),
+        std::string::npos);
+    const std::string tail = "</td></tr>\r\n</table>\r\n</center>\r\n</body>\r\n</html>\r\n";
+    EXPECT_EQ(page.substr(page.size() - tail.size()), tail);
+    // Only CR LF line ends.
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        if (page[i] == '\n') {
+            ASSERT_EQ(page[i - 1], '\r') << i;
+        }
+    }
 }
