@@ -1,0 +1,127 @@
+#include "analysis/WinTableHtml.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+std::string ToText(long long v)
+{
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// UTF-8 to ISO-8859-1; "*" dropped.
+std::string TitleBytes(const std::string& utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        unsigned int cp = 0;
+        std::size_t len = 1;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+            cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            len = 2;
+        } else {
+            cp = 0x3F;  // beyond ISO-8859-1 (or not UTF-8)
+            len = (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        }
+        i += len;
+        if (cp == '*')
+            continue;
+        out += static_cast<char>(cp <= 0xFF ? cp : '?');
+    }
+    return out;
+}
+
+std::string WithoutBlanks(const std::string& s)
+{
+    std::string out;
+    for (char c : s)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
+}  // namespace
+
+std::string BuildWinTableHtml(const std::string& title, const std::string& webAddress, int nSystemNumbers,
+                              int nRows, std::span<const std::array<std::string, 11>> rows, int firstRow)
+{
+    const std::string t = TitleBytes(title);
+    const char* const spacer =
+        "<tr><td colspan=\"2\" align=\"center\" valign=\"top\" height=\"8\"> </td></tr>\r\n";
+    std::string h;
+    h += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n";
+    h += "<html>\r\n";
+    h += "<head>\r\n";
+    h += "<title>Gewinntabelle " + t + "</title>\r\n";
+    h += "<meta http-equiv=\"Content-Type\" content=\"text/html; no-cache; charset=ISO-8859-1\">\r\n"
+         "<meta name=\"language\" content=\"de\">\r\n"
+         "<meta name=\"robots\" content=\"index,follow\">\r\n"
+         "<meta name=\"description\" content=\"Die Gewinntabelle des Lottosystems ";
+    h += t + " Erstellt mit der Lottosoftware KAVO, " + webAddress + "\">\r\n";
+    h += "<meta name=\"keywords\" content=\"Gewinntabelle, erstellt mit Lottoprogramm KAVO\">\r\n";
+    h += "<style type=\"text/css\">\r\n";
+    h += "TD           { font-family: Verdana, Helvetica, Arial, sans serif; color: #000000; font-size: "
+         "11px; }\r\n";
+    h += ".lh          { background-color: #B4B4F4; font-weight: bold; padding: 3px; text-align:center; "
+         "margin:0 "
+         "auto; }\r\n";
+    h += ".lc    \t     { border-collapse:collapse; border-right: solid 1px #555; border-bottom: solid 1px "
+         "#555; "
+         "}\r\n";
+    h += ".lc\t td      { border:solid 1px #555; padding: 2px;}\r\n";
+    h += ".z1          { background-color: #E5E5E5; text-align:center; margin:0 auto; }\r\n";
+    h += ".z2          { background-color: #FFFFFF; text-align:center; margin:0 auto; }\r\n";
+    h += "</style>\r\n</head>\r\n<body bgcolor=\"#F5F5F5\" text=\"black\">\r\n<center>\r\n";
+    h += "<table width=\"639\" cellspacing=\"1\" cellpadding=\"0\" border=\"0\" bgcolor=\"#F5F5F5\">\r\n";
+    h += spacer;
+    h += "<tr><td colspan=\"2\" align=\"center\" valign=\"top\"><div align=\"center\"><font size=\"2\" "
+         "face=\"Verdana, Helvetica, Arial, sans-serif\">Erweiterte Gewinntabelle zum Lottosystem mit "
+         "<strong>";
+    h += ToText(nSystemNumbers) + " Systemzahlen</strong> in <strong>" + ToText(nRows) +
+         " Spielreihen</strong>.</font></div></td></tr>\r\n";
+    h += spacer;
+    h += "<tr>\r\n<td colspan=\"2\" align=\"center\" valign=\"top\">\r\n";
+    h += "<table class=\"lc\" width=\"100%\" bgcolor=\"#FFFFFF\">\r\n<tr>\r\n"
+         "<td class=\"lh\" width=\"16%\">Richtige Systemzahlen</td>\r\n"
+         "<td class=\"lh\" colspan=\"7\" width=\"56%\">Anzahl der Gewinne der Klassen<br>\r\n"
+         "<span style=\"word-spacing: 24px;\">6er 5Zz 5er 4Zz 4er 3Zz 3er</span></td>\r\n"
+         "<td class=\"lh\" width=\"15%\">Anzahl der Gewinnf&auml;lle</td>\r\n"
+         "<td class=\"lh\" width=\"13%\">H&auml;ufigkeiten in %</td>\r\n</tr>";
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::array<std::string, 11>& r = rows[i];
+        const long long a = firstRow + static_cast<long long>(i);
+        h += a % 2 == 0 ? "<tr class=\"z2\">" : "<tr class=\"z1\">";
+        h += "\r\n    ";
+        const std::string& label = r[1];
+        const bool zz = label.find("ZZ") != std::string::npos;
+        if (label.find("entweder") != std::string::npos)
+            h += zz ? "<td><span style=\"word-spacing: 12px;\">" : "<td><span style=\"word-spacing: 28px;\">";
+        else if (label.find("oder") != std::string::npos)
+            h += zz ? "<td><span style=\"word-spacing: 39px;\">" : "<td><span style=\"word-spacing: 55px;\">";
+        else
+            h += "<td><span style=\"float: left; padding-left: 1px;\">";
+        std::string l = WithoutBlanks(label);
+        if (l.size() > 1)
+            l.insert(l[1] == 'Z' ? std::min<std::size_t>(3, l.size()) : 1, " ");
+        h += l + "</span></td>\r\n    ";
+        for (int c = 2; c <= 8; ++c)
+            h += (a == 0 ? "<td width=\"51\">" : "<td>") + WithoutBlanks(r[c]) + "</td>";
+        h += "\r\n    ";
+        h += "<td>" + WithoutBlanks(r[9]) + "</td>\r\n    ";
+        h += "<td>" + WithoutBlanks(r[10]) + "</td>\r\n";
+        h += "</tr>\r\n";
+    }
+
+    h += "</table>\r\n</td>\r\n</tr>\r\n";
+    h += "<tr>\r\n<td colspan=\"2\" align=\"center\" valign=\"top\"><br>\r\n";
+    h += "</td></tr>\r\n";
+    h += "</table>\r\n</center>\r\n</body>\r\n</html>\r\n";
+    return h;
+}
