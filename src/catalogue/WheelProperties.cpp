@@ -1,5 +1,6 @@
 #include "catalogue/WheelProperties.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -9,7 +10,8 @@ using Mask = std::uint64_t;
 
 // Index of a t-subset (given as a bit mask over 0..n-1) in the table of all
 // t-subsets: the colex rank, sum of C(position, k) over its members.
-struct Ranker {
+struct Ranker
+{
     long long binom[65][7] = {};
     Ranker()
     {
@@ -101,9 +103,8 @@ void WalkUncovered(int n, WheelIndexTable rows, int p, int t, F&& onUncovered)
         int members[8];
         for (int i = 0; i < p; ++i)
             members[i] = all[idx[i]];
-        const bool hit = !ForEachSubset(members, p, t, [&](Mask m, const int*) {
-            return !covered[static_cast<std::size_t>(R.Rank(m))];
-        });
+        const bool hit = !ForEachSubset(
+            members, p, t, [&](Mask m, const int*) { return !covered[static_cast<std::size_t>(R.Rank(m))]; });
         if (hit)
             return true;
         return onUncovered(subset);
@@ -157,4 +158,53 @@ long long CountUncoveredPSubsets(int n, WheelIndexTable rows, int p, int t)
         return true;
     });
     return count;
+}
+
+bool RowsStrictlyAscending(WheelIndexTable rows)
+{
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (!(rows[r - 1] < rows[r]))
+            return false;
+    return true;
+}
+
+bool RowsStrictlyAscendingColex(WheelIndexTable rows)
+{
+    auto less = [](const WheelIndexRow& a, const WheelIndexRow& b) {
+        for (int i = 5; i >= 0; --i)
+            if (a[i] != b[i])
+                return a[i] < b[i];
+        return false;
+    };
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (!less(rows[r - 1], rows[r]))
+            return false;
+    return true;
+}
+
+bool EveryPairSharesRow(int n, WheelIndexTable rows)
+{
+    if (n < 1 || n > 64)
+        return false;
+    std::vector<Mask> partners(static_cast<std::size_t>(n) + 1, 0);
+    for (const auto& row : rows)
+        for (int a : row)
+            for (int b : row)
+                if (a >= 1 && a <= n && b >= 1 && b <= n)
+                    partners[a] |= Mask{1} << (b - 1);
+    for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b)
+            if (a != b && !(partners[a] >> (b - 1) & 1))
+                return false;
+    return true;
+}
+
+std::vector<int> IndexFrequencies(int n, WheelIndexTable rows)
+{
+    std::vector<int> freq(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+    for (const auto& row : rows)
+        for (int v : row)
+            if (v >= 1 && v <= n)
+                ++freq[v];
+    return freq;
 }

@@ -21,3 +21,20 @@ bool CoversAllPSubsets(int n, WheelIndexTable rows, int p, int t = 3,
 
 // How many p-subsets no row meets in t indices.
 long long CountUncoveredPSubsets(int n, WheelIndexTable rows, int p, int t = 3);
+
+// Order and index use of a table.
+
+// Rows stand in strictly ascending lexicographic order (compared index by
+// index from the first), so no two rows are alike.
+bool RowsStrictlyAscending(WheelIndexTable rows);
+
+// Rows stand in strictly ascending colexicographic order: compared by their
+// largest index, then by the next largest, and so on.
+bool RowsStrictlyAscendingColex(WheelIndexTable rows);
+
+// Every two of the indices 1..n share at least one row.
+bool EveryPairSharesRow(int n, WheelIndexTable rows);
+
+// How many rows hold each index: element k is the count of index k (element 0
+// stays 0). Indices outside 1..n are not counted.
+std::vector<int> IndexFrequencies(int n, WheelIndexTable rows);

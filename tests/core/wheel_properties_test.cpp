@@ -38,3 +38,26 @@ TEST(WheelProperties, CoverageAndFirstUncoveredSubset)
     EXPECT_FALSE(CoversAllPSubsets(9, kTwoRows, 4, 3, &first));
     EXPECT_EQ(first, (std::vector<int>{1, 2, 7, 8}));
 }
+
+TEST(WheelProperties, OrderPairsAndFrequencies)
+{
+    EXPECT_TRUE(RowsStrictlyAscending(kFull7));
+    // 1-2-3-4-5-7 comes after 1-2-3-4-6-7 in no order by the largest index: both
+    // end in 7, then 5 < 6, so the full system is ascending both ways.
+    EXPECT_TRUE(RowsStrictlyAscendingColex(kFull7));
+    const WheelIndexRow twice[] = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}};
+    EXPECT_FALSE(RowsStrictlyAscending(twice));
+    EXPECT_FALSE(RowsStrictlyAscendingColex(twice));
+    // Colex: by the largest index first.
+    const WheelIndexRow colex[] = {{1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 6, 9}, {1, 2, 3, 4, 5, 10}};
+    EXPECT_TRUE(RowsStrictlyAscendingColex(colex));
+    EXPECT_FALSE(RowsStrictlyAscending(colex));
+
+    EXPECT_TRUE(EveryPairSharesRow(7, kFull7));
+    EXPECT_FALSE(EveryPairSharesRow(9, kTwoRows));  // 1 and 7 never meet
+    const WheelIndexRow one[] = {{1, 2, 3, 4, 5, 6}};
+    EXPECT_TRUE(EveryPairSharesRow(6, one));
+    EXPECT_FALSE(EveryPairSharesRow(7, one));  // 7 is in no row
+
+    EXPECT_EQ(IndexFrequencies(9, kTwoRows), (std::vector<int>{0, 1, 1, 1, 2, 2, 2, 1, 1, 1}));
+}
