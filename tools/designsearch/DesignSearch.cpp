@@ -356,6 +356,8 @@ public:
                 Step(temp);
                 if (m_cost < best)
                     best = m_cost;
+                if ((it & 0x3FFFFF) == 0 && m_side == 0 && m_uncovered.size() <= 4 && Repair())
+                    break;
                 if ((it & 0xFFFF) == 0) {
                     auto now = std::chrono::steady_clock::now();
                     if (now - lastReport > std::chrono::seconds(2)) {
@@ -365,6 +367,8 @@ public:
                     }
                 }
             }
+            if (m_cost > 0 && m_side == 0 && m_uncovered.size() <= 8)
+                Repair();
             const long long unc = static_cast<long long>(m_uncovered.size());
             if (bestUncovered < 0 || unc < bestUncovered)
                 bestUncovered = unc;
@@ -586,7 +590,38 @@ private:
             m_rows[j] = job.fixed[j].second;
             m_isFixed[j] = true;
         }
-        for (int r = static_cast<int>(job.fixed.size()); r < job.rows; ++r) {
+        // With every frequency given, fill the free rows so that they hold, and
+        // let the search keep them (swap moves).
+        std::vector<int> remaining(job.freq);
+        for (const auto& f : job.fixed)
+            for (int x : f.second)
+                --remaining[x];
+        long long need = 0;
+        m_swapMode = true;
+        for (int x = 0; x < n; ++x) {
+            m_swapMode = m_swapMode && remaining[x] >= 0;
+            need += remaining[x];
+        }
+        m_swapMode = m_swapMode && need == 6LL * (job.rows - static_cast<long long>(job.fixed.size()));
+        for (int r = static_cast<int>(job.fixed.size()); m_swapMode && r < job.rows; ++r) {
+            std::vector<int> order(n);
+            for (int i = 0; i < n; ++i)
+                order[i] = i;
+            std::shuffle(order.begin(), order.end(), m_rng);
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return remaining[a] > remaining[b]; });
+            for (int i = 0; i < 6; ++i) {
+                if (remaining[order[i]] <= 0)
+                    m_swapMode = false;
+                --remaining[order[i]];
+                m_rows[r][i] = order[i];
+            }
+            std::sort(m_rows[r].begin(), m_rows[r].end());
+            m_free.push_back(r);
+        }
+        if (!m_swapMode)
+            m_free.clear();
+        for (int r = static_cast<int>(job.fixed.size()); !m_swapMode && r < job.rows; ++r) {
             std::vector<int> all(n);
             for (int i = 0; i < n; ++i)
                 all[i] = i;
@@ -640,7 +675,7 @@ private:
             return;
         const int n = m_job.n;
         int r = -1, x = -1, y = -1;
-        if (!m_uncovered.empty() && (m_rng() & 1)) {
+        if (!m_uncovered.empty() && std::uniform_real_distribution<double>(0, 1)(m_rng) < m_aim) {
             const Mask u = m_setMask[m_uncovered[m_rng() % m_uncovered.size()]];
             // a free row that holds t-1 of the set
             int cand = 0;
@@ -667,27 +702,182 @@ private:
                 y = static_cast<int>(m_rng() % n);
             } while (rm >> y & 1);
         }
+        int r2 = -1;
+        if (m_swapMode && (m_rng() % 4) != 0) {
+            // keep every frequency: another row gives y for x
+            int cand = 0;
+            for (int fr : m_free) {
+                if (fr == r)
+                    continue;
+                const Mask fm = RowMask(m_rows[fr]);
+                if ((fm >> y & 1) && !(fm >> x & 1) && m_rng() % ++cand == 0)
+                    r2 = fr;
+            }
+            if (r2 < 0)
+                return;
+        }
+        long long delta = Change(r, x, y);
+        if (r2 >= 0)
+            delta += Change(r2, y, x);
+        if (delta <= 0 ||
+            std::uniform_real_distribution<double>(0, 1)(m_rng) < std::exp(-double(delta) / temp)) {
+            m_cost += delta;
+            return;
+        }
+        if (r2 >= 0)
+            Change(r2, x, y);
+        Change(r, y, x);
+    }
+
+    // Turns row r into 'to' point by point; answers the change of the cost.
+    long long SetRow(int r, const Row& to)
+    {
+        const Mask from = RowMask(m_rows[r]), want = RowMask(to);
+        Mask out = from & ~want, in = want & ~from;
+        long long d = 0;
+        while (out) {
+            d += Change(r, std::countr_zero(out), std::countr_zero(in));
+            out &= out - 1;
+            in &= in - 1;
+        }
+        return d;
+    }
+
+    // End game: for every two free rows, looks for two other rows that leave
+    // nothing uncovered and keep every other demand. Answers whether the cost
+    // is then 0.
+    bool Repair()
+    {
+        const int n = m_job.n;
+        const int t = m_job.t;
+        auto covers = [&](Mask row, Mask set) { return std::popcount(row & set) >= t; };
+        std::vector<Mask> left;
+        for (std::size_t i = 0; i < m_free.size(); ++i)
+            for (std::size_t j = i + 1; j < m_free.size(); ++j) {
+                const int r1 = m_free[i], r2 = m_free[j];
+                const Mask m1 = RowMask(m_rows[r1]), m2 = RowMask(m_rows[r2]);
+                // the sets uncovered without r1 and r2
+                left.clear();
+                for (long long u : m_uncovered)
+                    left.push_back(m_setMask[u]);
+                for (Mask rm : {m1, m2}) {
+                    int members[6], k = 0;
+                    for (Mask m = rm; m; m &= m - 1)
+                        members[k++] = std::countr_zero(m);
+                    ForCovered(members, 6, [&](long long sidx) {
+                        const Mask sm = m_setMask[sidx];
+                        const int own = int(covers(m1, sm)) + int(covers(m2, sm));
+                        if (m_cnt[sidx] == own && (rm == m1 || !covers(m1, sm)))
+                            left.push_back(sm);
+                    });
+                }
+                if (left.size() > 40)
+                    continue;
+                // first new row: covers left[0]; t of its members plus any others
+                const Mask first = left[0];
+                // choose a t-subset of 'first' and 6 - t further indices
+                int fm[8], fk = 0;
+                for (Mask m = first; m; m &= m - 1)
+                    fm[fk++] = std::countr_zero(m);
+                std::vector<Mask> cands;
+                // every row that holds 'base' and 'need' further indices
+                auto addRows = [&](std::vector<Mask>& out, Mask base, int need) {
+                    std::vector<int> poolB;
+                    for (int x = 0; x < n; ++x)
+                        if (!(base >> x & 1))
+                            poolB.push_back(x);
+                    const int pb = static_cast<int>(poolB.size());
+                    if (need > pb)
+                        return;
+                    std::vector<int> idx(need);
+                    for (int a = 0; a < need; ++a)
+                        idx[a] = a;
+                    for (;;) {
+                        Mask m = base;
+                        for (int a : idx)
+                            m |= Mask{1} << poolB[a];
+                        out.push_back(m);
+                        int a = need - 1;
+                        while (a >= 0 && idx[a] == pb - need + a)
+                            --a;
+                        if (a < 0)
+                            break;
+                        ++idx[a];
+                        for (int b = a + 1; b < need; ++b)
+                            idx[b] = idx[b - 1] + 1;
+                    }
+                };
+                for (int a = 0; a < (1 << fk); ++a) {
+                    if (std::popcount(unsigned(a)) != t)
+                        continue;
+                    Mask base = 0;
+                    for (int b = 0; b < fk; ++b)
+                        if (a >> b & 1)
+                            base |= Mask{1} << fm[b];
+                    addRows(cands, base, 6 - t);
+                }
+                std::sort(cands.begin(), cands.end());
+                cands.erase(std::unique(cands.begin(), cands.end()), cands.end());
+                for (Mask c1 : cands) {
+                    Mask need = 0;
+                    std::vector<Mask> rest;
+                    for (Mask sm : left)
+                        if (!covers(c1, sm))
+                            rest.push_back(sm);
+                    // second row must cover every set in 'rest'
+                    std::vector<Mask> c2s;
+                    if (rest.empty()) {
+                        c2s.push_back(m2);
+                    } else {
+                        for (Mask sm : rest)
+                            need |= sm;
+                        if (t != m_job.p || std::popcount(need) > 6)
+                            continue;
+                        addRows(c2s, need, 6 - std::popcount(need));
+                    }
+                    for (Mask c2 : c2s) {
+                        bool ok = true;
+                        for (Mask sm : rest)
+                            ok = ok && covers(c2, sm);
+                        if (!ok)
+                            continue;
+                        Row n1{}, n2{};
+                        int k1 = 0, k2 = 0;
+                        for (Mask m = c1; m; m &= m - 1)
+                            n1[k1++] = std::countr_zero(m);
+                        for (Mask m = c2; m; m &= m - 1)
+                            n2[k2++] = std::countr_zero(m);
+                        const Row o1 = m_rows[r1], o2 = m_rows[r2];
+                        long long d = SetRow(r1, n1);
+                        d += SetRow(r2, n2);
+                        if (m_cost + d == 0) {
+                            m_cost = 0;
+                            std::cerr << "end game: two rows replaced\n";
+                            return true;
+                        }
+                        SetRow(r2, o2);
+                        SetRow(r1, o1);
+                    }
+                }
+            }
+        return false;
+    }
+
+    // Replaces x by y in row r, answers the change of the cost.
+    long long Change(int r, int x, int y)
+    {
         const Row from = m_rows[r];
         Row to = from;
         for (int& v : to)
             if (v == x)
                 v = y;
         std::sort(to.begin(), to.end());
-
         const long long uncBefore = static_cast<long long>(m_uncovered.size());
         MoveCover(from, x, y);
         const long long dSide = SideDelta(r, from, to, x, y);
-        const long long delta = static_cast<long long>(m_uncovered.size()) - uncBefore + dSide;
-        if (delta <= 0 ||
-            std::uniform_real_distribution<double>(0, 1)(m_rng) < std::exp(-double(delta) / temp)) {
-            m_rows[r] = to;
-            m_side += dSide;
-            m_cost = static_cast<long long>(m_uncovered.size()) + m_side;
-            return;
-        }
-        // undo
-        MoveCover(to, y, x);
-        SideDelta(r, to, from, y, x);
+        m_rows[r] = to;
+        m_side += dSide;
+        return static_cast<long long>(m_uncovered.size()) - uncBefore + dSide;
     }
 
     int PickBit(Mask m)
@@ -716,6 +906,10 @@ private:
     std::unordered_map<std::uint64_t, int> m_keys;
     long long m_side = 0;
     long long m_cost = 0;
+    bool m_swapMode = false;
+
+public:
+    double m_aim = 0.5;  // share of moves aimed at an uncovered set
 };
 
 // ---------------------------------------------------------------------------
@@ -743,9 +937,14 @@ public:
             for (int j = i + 1; j < m_a; ++j)
                 m_pairIdx[i][j] = m_pairIdx[j][i] = m_nPairs++;
         for (int i = 0; i < m_a; ++i)
-            for (int j = i + 1; j < m_a; ++j)
-                for (int k = j + 1; k < m_a; ++k)
-                    m_tripleIdx[(1u << i) | (1u << j) | (1u << k)] = m_nTriples++;
+            for (int j = i + 1; j < m_a; ++j) {
+                m_pairA[m_pairIdx[i][j]] = i;
+                m_pairB[m_pairIdx[i][j]] = j;
+            }
+        m_nTriples = static_cast<int>(Binom(m_a, 3));
+        for (int i = 0; i < 32; ++i)
+            for (int k = 1; k <= 3; ++k)
+                m_binom3[i][k] = static_cast<int>(Binom(i, k));
     }
 
     // Answers the joining rows as (4-set mask over A, class), or empty.
@@ -781,6 +980,62 @@ public:
     }
 
 private:
+    int TripleIdx(std::uint32_t tri) const
+    {
+        const int i = std::countr_zero(tri);
+        tri &= tri - 1;
+        const int j = std::countr_zero(tri);
+        tri &= tri - 1;
+        return m_binom3[i][1] + m_binom3[j][2] + m_binom3[std::countr_zero(tri)][3];
+    }
+
+    // A move aimed at a pair of A that misses two or more classes, or at a
+    // triple of A in no row. Answers false when it finds none.
+    bool Targeted(int& r, std::uint32_t& q2, int& c2)
+    {
+        std::uint32_t want = 0;  // the indices to bring together
+        int cls = -1;
+        int seen = 0;
+        if (m_rng() & 1) {
+            for (int pi = 0; pi < m_nPairs; ++pi)
+                if (m_pcls[pi] < kClasses - 1 && m_rng() % ++seen == 0)
+                    want = (1u << m_pairA[pi]) | (1u << m_pairB[pi]);
+            if (!want)
+                return false;
+            const int pi = m_pairIdx[std::countr_zero(want)][31 - std::countl_zero(want)];
+            int cand = 0;
+            for (int cc = 0; cc < kClasses; ++cc)
+                if (m_pc[pi][cc] == 0 && m_rng() % ++cand == 0)
+                    cls = cc;
+        } else {
+            for (int i = 0; i < m_a && true; ++i)
+                for (int j = i + 1; j < m_a; ++j)
+                    for (int k = j + 1; k < m_a; ++k) {
+                        const std::uint32_t t = (1u << i) | (1u << j) | (1u << k);
+                        if (m_tc[TripleIdx(t)] == 0 && m_rng() % ++seen == 0)
+                            want = t;
+                    }
+            if (!want)
+                return false;
+        }
+        const int need = std::popcount(want) - 1;
+        int cand = 0;
+        r = -1;
+        for (int i = 0; i < m_m; ++i) {
+            const auto [q, c] = m_rows[i];
+            if ((cls < 0 || c == cls) && std::popcount(q & want) == need && m_rng() % ++cand == 0)
+                r = i;
+        }
+        if (r < 0)
+            return false;
+        const auto [q, c] = m_rows[r];
+        const int y = PickBit(want & ~q);
+        const int x = PickBit(q & ~want);
+        q2 = (q & ~(1u << x)) | (1u << y);
+        c2 = c;
+        return true;
+    }
+
     long long PairPen(int covered) const { return std::max(0, kClasses - covered - 1); }
 
     // Adds (sign +1) or removes (-1) a joining row; answers the cost change.
@@ -813,7 +1068,7 @@ private:
         }
         for (int i = 0; i < 4; ++i) {
             const std::uint32_t tri = q & ~(1u << pts[i]);
-            int& tc = m_tc[m_tripleIdx.at(tri)];
+            int& tc = m_tc[TripleIdx(tri)];
             if (sign > 0 && tc++ == 0)
                 --d;
             if (sign < 0 && --tc == 0)
@@ -856,12 +1111,15 @@ private:
 
     void Step(double temp)
     {
-        const int r = static_cast<int>(m_rng() % m_m);
-        auto [q, c] = m_rows[r];
-        std::uint32_t q2 = q;
-        int c2 = c;
+        int r = static_cast<int>(m_rng() % m_m);
+        std::uint32_t q2 = m_rows[r].first;
+        int c2 = m_rows[r].second;
         const int kind = static_cast<int>(m_rng() % 8);
-        if (kind == 0) {
+        const bool aimed = kind == 7 && m_cost < 64 && Targeted(r, q2, c2);
+        const auto [q, c] = m_rows[r];
+        if (aimed) {
+            // q2, c2 chosen
+        } else if (kind == 0) {
             c2 = static_cast<int>(m_rng() % (kClasses - 1));
             if (c2 >= c)
                 ++c2;
@@ -903,7 +1161,9 @@ private:
     int m_pairIdx[32][32] = {};
     int m_nPairs = 0;
     int m_nTriples = 0;
-    std::unordered_map<std::uint32_t, int> m_tripleIdx;
+    int m_pairA[512] = {};
+    int m_pairB[512] = {};
+    int m_binom3[33][4] = {};
     std::vector<std::array<int, kClasses>> m_pc;
     std::vector<int> m_pcls;
     std::vector<int> m_tc;
@@ -1082,6 +1342,7 @@ int main(int argc, char** argv)
     long long iters = 20'000'000;
     int restarts = 20;
     double t0 = 2.0, t1 = 0.15;
+    double aim = 0.5;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
         if (a == "--seed")
@@ -1090,6 +1351,8 @@ int main(int argc, char** argv)
             iters = std::stoll(v);
         else if (a == "--restarts")
             restarts = std::stoi(v);
+        else if (a == "--aim")
+            aim = std::stod(v);
         else if (a == "--t0")
             t0 = std::stod(v);
         else if (a == "--t1")
@@ -1115,6 +1378,7 @@ int main(int argc, char** argv)
             rows = SplitTable(job.n - 22, joins);
     } else {
         CoverSearch search(job, seed);
+        search.m_aim = aim;
         rows = search.Run(iters, restarts, t0, t1, bestUnc);
     }
     if (rows.empty()) {
@@ -1127,5 +1391,7 @@ int main(int argc, char** argv)
     std::ostringstream how;
     how << "job " << jobPath.substr(jobPath.find_last_of('/') + 1) << " --seed " << seed << " --iters "
         << iters << " --restarts " << restarts << " --t0 " << t0 << " --t1 " << t1;
+    if (job.mode != "split34")
+        how << " --aim " << aim;
     return Write(job, ordered, outPath, how.str()) ? 0 : 1;
 }
