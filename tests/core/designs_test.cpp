@@ -163,6 +163,24 @@ TEST(Wheel35Stretches, Wheel3_5_28FromTheFourteenStretch)
     EXPECT_EQ(w[48], (WheelIndexRow{20, 21, 22, 24, 26, 28}));
 }
 
+TEST(Wheel35Stretches, SixteenIndicesOf3_5_31)
+{
+    const Rows s = Shift(kWheel35Stretch16, -15);
+    ASSERT_TRUE(RowsAreWellFormed(16, s));
+    EXPECT_TRUE(RowsStrictlyAscending(s));
+    EXPECT_TRUE(CoversAllPSubsets(16, s, 3, 3));
+    // Telling rows of 3_5_31 (rows 32, 69), 3_5_34 (rows 1 to 3, 38) and 3_5_38 (rows 79, 115).
+    EXPECT_EQ(kWheel35Stretch16[0], (WheelIndexRow{16, 17, 18, 19, 20, 21}));
+    EXPECT_EQ(kWheel35Stretch16[37], (WheelIndexRow{23, 24, 25, 26, 28, 30}));
+    EXPECT_EQ(s[0], (WheelIndexRow{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(s[1], (WheelIndexRow{1, 2, 6, 9, 13, 14}));
+    EXPECT_EQ(s[2], (WheelIndexRow{1, 2, 7, 8, 9, 10}));
+    EXPECT_EQ(s[37], (WheelIndexRow{8, 9, 10, 11, 13, 15}));
+    const Rows in38 = Shift(kWheel35Stretch16, 7);
+    EXPECT_EQ(in38[1], (WheelIndexRow{23, 24, 28, 31, 35, 36}));
+    EXPECT_EQ(in38[37], (WheelIndexRow{30, 31, 32, 33, 35, 37}));
+}
+
 // ---------------------------------------------------------------------------
 // Wheels "3 bei 4 richtigen"
 
@@ -196,6 +214,6 @@ void CheckWheel34(const Wheel34Case& c)
 
 TEST(FoundWheels34, GuaranteeOrderAndPairs)
 {
-    for (const Wheel34Case& c : {Wheel34Case{36, kWheel3_4_36, 239}})
+    for (const Wheel34Case& c : {Wheel34Case{36, kWheel3_4_36, 239}, Wheel34Case{37, kWheel3_4_37, 263}})
         CheckWheel34(c);
 }

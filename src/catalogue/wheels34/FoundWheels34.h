@@ -12,3 +12,4 @@
 // n - 22 indices with one of these pairs.
 
 extern const std::array<WheelIndexRow, 239> kWheel3_4_36;
+extern const std::array<WheelIndexRow, 263> kWheel3_4_37;

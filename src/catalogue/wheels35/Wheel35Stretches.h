@@ -20,3 +20,7 @@ extern const std::array<WheelIndexRow, 11> kWheel35Stretch11;
 // to 7 and 9 to 25): indices 1..14, ascending; with the triple 1 5 9 of the
 // joining row they hold every triple of 1..14.
 extern const std::array<WheelIndexRow, 24> kWheel35Stretch14;
+
+// 3_5_31 rows 32 to 69 (3_5_34 rows 1 to 38 less 15; 3_5_38 rows 78 to 115 plus
+// 7): indices 16..31, ascending; they hold every triple of 16..31.
+extern const std::array<WheelIndexRow, 38> kWheel35Stretch16;
