@@ -181,6 +181,25 @@ TEST(Wheel35Stretches, SixteenIndicesOf3_5_31)
     EXPECT_EQ(in38[37], (WheelIndexRow{30, 31, 32, 33, 35, 37}));
 }
 
+TEST(Wheel35Stretches, SeventeenIndicesOf3_5_35InColexOrder)
+{
+    const Rows s = Shift(kWheel35Stretch17, -18);
+    ASSERT_TRUE(RowsAreWellFormed(17, s));
+    EXPECT_TRUE(RowsStrictlyAscendingColex(s));
+    EXPECT_TRUE(CoversAllPSubsets(17, s, 3, 3));
+    // Telling rows of 3_5_35 (rows 49, 50, 92) and 3_5_39 (rows 78, 79, 106, 107, 121).
+    const auto& k = kWheel35Stretch17;
+    EXPECT_EQ(k[0], (WheelIndexRow{19, 22, 24, 25, 27, 28}));
+    EXPECT_EQ(k[1], (WheelIndexRow{19, 20, 21, 26, 28, 29}));
+    EXPECT_EQ(k[43], (WheelIndexRow{22, 25, 26, 33, 34, 35}));
+    const Rows in39 = Shift(k, 4);
+    EXPECT_EQ(in39[0], (WheelIndexRow{23, 26, 28, 29, 31, 32}));
+    EXPECT_EQ(in39[1], (WheelIndexRow{23, 24, 25, 30, 32, 33}));
+    EXPECT_EQ(in39[28], (WheelIndexRow{28, 29, 35, 36, 37, 38}));
+    EXPECT_EQ(in39[29], (WheelIndexRow{24, 27, 28, 29, 33, 39}));
+    EXPECT_EQ(in39[43], (WheelIndexRow{26, 29, 30, 37, 38, 39}));
+}
+
 // ---------------------------------------------------------------------------
 // Wheels "3 bei 4 richtigen"
 
@@ -214,6 +233,7 @@ void CheckWheel34(const Wheel34Case& c)
 
 TEST(FoundWheels34, GuaranteeOrderAndPairs)
 {
-    for (const Wheel34Case& c : {Wheel34Case{36, kWheel3_4_36, 239}, Wheel34Case{37, kWheel3_4_37, 263}})
+    for (const Wheel34Case& c : {Wheel34Case{36, kWheel3_4_36, 239}, Wheel34Case{37, kWheel3_4_37, 263},
+                                 Wheel34Case{38, kWheel3_4_38, 288}})
         CheckWheel34(c);
 }

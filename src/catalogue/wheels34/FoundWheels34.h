@@ -13,3 +13,4 @@
 
 extern const std::array<WheelIndexRow, 239> kWheel3_4_36;
 extern const std::array<WheelIndexRow, 263> kWheel3_4_37;
+extern const std::array<WheelIndexRow, 288> kWheel3_4_38;

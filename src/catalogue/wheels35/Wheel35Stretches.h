@@ -24,3 +24,8 @@ extern const std::array<WheelIndexRow, 24> kWheel35Stretch14;
 // 3_5_31 rows 32 to 69 (3_5_34 rows 1 to 38 less 15; 3_5_38 rows 78 to 115 plus
 // 7): indices 16..31, ascending; they hold every triple of 16..31.
 extern const std::array<WheelIndexRow, 38> kWheel35Stretch16;
+
+// 3_5_35 rows 49 to 92 (3_5_39 rows 78 to 121 plus 4): indices 19..35 in
+// colexicographic order (by the largest index, then the next largest, ...);
+// they hold every triple of 19..35.
+extern const std::array<WheelIndexRow, 44> kWheel35Stretch17;
