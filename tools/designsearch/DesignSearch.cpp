@@ -1372,6 +1372,11 @@ int main(int argc, char** argv)
     if (job.mode == "split34") {
         if (job.n - 22 < 4 || job.n - 22 > 30 || job.rows <= 77 || job.p != 4 || job.t != 3)
             return Fail("split34 needs p 4, t 3, 26 <= n <= 52 and more than 77 rows"), 2;
+        // Each pair of A must meet 10 of the 11 pairs of B; a joining row serves
+        // six pairs of A with one pair of B.
+        const long long a = job.n - 22;
+        if (6LL * (job.rows - 77) < 10 * a * (a - 1) / 2)
+            return Fail("split34 cannot reach this row count: too few joining rows"), 1;
         SplitSearch search(job, seed);
         const auto joins = search.Run(iters, restarts, t0, t1, bestUnc);
         if (!joins.empty())
