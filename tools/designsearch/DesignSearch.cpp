@@ -368,7 +368,9 @@ public:
                 }
             }
             if (m_cost > 0 && m_side == 0 && m_uncovered.size() <= 8)
-                Repair();
+                Repair(2);
+            if (m_cost > 0 && m_side == 0 && m_uncovered.size() <= 3 && m_repairDepth >= 3)
+                Repair(3);
             const long long unc = static_cast<long long>(m_uncovered.size());
             if (bestUncovered < 0 || unc < bestUncovered)
                 bestUncovered = unc;
@@ -743,123 +745,159 @@ private:
         return d;
     }
 
-    // End game: for every two free rows, looks for two other rows that leave
+    // Every row that holds 'base' and 'need' further indices.
+    void RowsAround(std::vector<Mask>& out, Mask base, int need) const
+    {
+        int pool[64], pb = 0;
+        for (int x = 0; x < m_job.n; ++x)
+            if (!(base >> x & 1))
+                pool[pb++] = x;
+        if (need < 0 || need > pb)
+            return;
+        int idx[8];
+        for (int a = 0; a < need; ++a)
+            idx[a] = a;
+        for (;;) {
+            Mask m = base;
+            for (int a = 0; a < need; ++a)
+                m |= Mask{1} << pool[idx[a]];
+            out.push_back(m);
+            int a = need - 1;
+            while (a >= 0 && idx[a] == pb - need + a)
+                --a;
+            if (a < 0)
+                break;
+            ++idx[a];
+            for (int b = a + 1; b < need; ++b)
+                idx[b] = idx[b - 1] + 1;
+        }
+    }
+
+    bool Covers(Mask row, Mask set) const { return std::popcount(row & set) >= m_job.t; }
+
+    // Puts new rows into the removed places 'places' from 'depth' on so that
+    // every set in 'left' is covered; answers whether the cost became 0.
+    bool Refill(const std::vector<int>& places, std::size_t depth, const std::vector<Mask>& left)
+    {
+        if (left.empty() || depth == places.size()) {
+            if (!left.empty())
+                return false;
+            // the places not refilled keep their old rows
+            return m_cost + m_pending == 0;
+        }
+        const int r = places[depth];
+        std::vector<Mask> cands;
+        if (depth + 1 == places.size()) {
+            Mask need = 0;
+            for (Mask sm : left)
+                need |= sm;
+            if (m_job.t != m_job.p || std::popcount(need) > 6)
+                return false;
+            RowsAround(cands, need, 6 - std::popcount(need));
+        } else {
+            int fm[8], fk = 0;
+            for (Mask m = left[0]; m; m &= m - 1)
+                fm[fk++] = std::countr_zero(m);
+            for (int a = 0; a < (1 << fk); ++a) {
+                if (std::popcount(unsigned(a)) != m_job.t)
+                    continue;
+                Mask base = 0;
+                for (int b = 0; b < fk; ++b)
+                    if (a >> b & 1)
+                        base |= Mask{1} << fm[b];
+                RowsAround(cands, base, 6 - m_job.t);
+            }
+            std::sort(cands.begin(), cands.end());
+            cands.erase(std::unique(cands.begin(), cands.end()), cands.end());
+        }
+        std::vector<Mask> rest;
+        for (Mask c : cands) {
+            rest.clear();
+            for (Mask sm : left)
+                if (!Covers(c, sm))
+                    rest.push_back(sm);
+            if (depth + 1 < places.size() && !rest.empty()) {
+                // quick bound: the remaining rows must be able to hold the rest
+                Mask need = 0;
+                for (Mask sm : rest)
+                    need |= sm;
+                if (depth + 2 == places.size() && std::popcount(need) > 6)
+                    continue;
+            }
+            Row nr{};
+            int k = 0;
+            for (Mask m = c; m; m &= m - 1)
+                nr[k++] = std::countr_zero(m);
+            const Row old = m_rows[r];
+            const long long d = SetRow(r, nr);
+            m_pending += d;
+            if (Refill(places, depth + 1, rest)) {
+                m_cost += m_pending;
+                m_pending = 0;
+                return true;
+            }
+            m_pending -= d;
+            SetRow(r, old);
+        }
+        return false;
+    }
+
+    // End game: for every k free rows, looks for k other rows that leave
     // nothing uncovered and keep every other demand. Answers whether the cost
     // is then 0.
-    bool Repair()
+    bool Repair(int k = 2)
     {
-        const int n = m_job.n;
-        const int t = m_job.t;
-        auto covers = [&](Mask row, Mask set) { return std::popcount(row & set) >= t; };
+        const int nf = static_cast<int>(m_free.size());
+        if (nf < k)
+            return false;
+        std::vector<int> pick(k);
+        for (int i = 0; i < k; ++i)
+            pick[i] = i;
         std::vector<Mask> left;
-        for (std::size_t i = 0; i < m_free.size(); ++i)
-            for (std::size_t j = i + 1; j < m_free.size(); ++j) {
-                const int r1 = m_free[i], r2 = m_free[j];
-                const Mask m1 = RowMask(m_rows[r1]), m2 = RowMask(m_rows[r2]);
-                // the sets uncovered without r1 and r2
-                left.clear();
-                for (long long u : m_uncovered)
-                    left.push_back(m_setMask[u]);
-                for (Mask rm : {m1, m2}) {
-                    int members[6], k = 0;
-                    for (Mask m = rm; m; m &= m - 1)
-                        members[k++] = std::countr_zero(m);
-                    ForCovered(members, 6, [&](long long sidx) {
-                        const Mask sm = m_setMask[sidx];
-                        const int own = int(covers(m1, sm)) + int(covers(m2, sm));
-                        if (m_cnt[sidx] == own && (rm == m1 || !covers(m1, sm)))
-                            left.push_back(sm);
-                    });
-                }
-                if (left.size() > 40)
-                    continue;
-                // first new row: covers left[0]; t of its members plus any others
-                const Mask first = left[0];
-                // choose a t-subset of 'first' and 6 - t further indices
-                int fm[8], fk = 0;
-                for (Mask m = first; m; m &= m - 1)
-                    fm[fk++] = std::countr_zero(m);
-                std::vector<Mask> cands;
-                // every row that holds 'base' and 'need' further indices
-                auto addRows = [&](std::vector<Mask>& out, Mask base, int need) {
-                    std::vector<int> poolB;
-                    for (int x = 0; x < n; ++x)
-                        if (!(base >> x & 1))
-                            poolB.push_back(x);
-                    const int pb = static_cast<int>(poolB.size());
-                    if (need > pb)
-                        return;
-                    std::vector<int> idx(need);
-                    for (int a = 0; a < need; ++a)
-                        idx[a] = a;
-                    for (;;) {
-                        Mask m = base;
-                        for (int a : idx)
-                            m |= Mask{1} << poolB[a];
-                        out.push_back(m);
-                        int a = need - 1;
-                        while (a >= 0 && idx[a] == pb - need + a)
-                            --a;
-                        if (a < 0)
-                            break;
-                        ++idx[a];
-                        for (int b = a + 1; b < need; ++b)
-                            idx[b] = idx[b - 1] + 1;
-                    }
-                };
-                for (int a = 0; a < (1 << fk); ++a) {
-                    if (std::popcount(unsigned(a)) != t)
-                        continue;
-                    Mask base = 0;
-                    for (int b = 0; b < fk; ++b)
-                        if (a >> b & 1)
-                            base |= Mask{1} << fm[b];
-                    addRows(cands, base, 6 - t);
-                }
-                std::sort(cands.begin(), cands.end());
-                cands.erase(std::unique(cands.begin(), cands.end()), cands.end());
-                for (Mask c1 : cands) {
-                    Mask need = 0;
-                    std::vector<Mask> rest;
-                    for (Mask sm : left)
-                        if (!covers(c1, sm))
-                            rest.push_back(sm);
-                    // second row must cover every set in 'rest'
-                    std::vector<Mask> c2s;
-                    if (rest.empty()) {
-                        c2s.push_back(m2);
-                    } else {
-                        for (Mask sm : rest)
-                            need |= sm;
-                        if (t != m_job.p || std::popcount(need) > 6)
-                            continue;
-                        addRows(c2s, need, 6 - std::popcount(need));
-                    }
-                    for (Mask c2 : c2s) {
-                        bool ok = true;
-                        for (Mask sm : rest)
-                            ok = ok && covers(c2, sm);
-                        if (!ok)
-                            continue;
-                        Row n1{}, n2{};
-                        int k1 = 0, k2 = 0;
-                        for (Mask m = c1; m; m &= m - 1)
-                            n1[k1++] = std::countr_zero(m);
-                        for (Mask m = c2; m; m &= m - 1)
-                            n2[k2++] = std::countr_zero(m);
-                        const Row o1 = m_rows[r1], o2 = m_rows[r2];
-                        long long d = SetRow(r1, n1);
-                        d += SetRow(r2, n2);
-                        if (m_cost + d == 0) {
-                            m_cost = 0;
-                            std::cerr << "end game: two rows replaced\n";
-                            return true;
+        for (;;) {
+            std::vector<int> places;
+            std::vector<Mask> masks;
+            for (int i : pick) {
+                places.push_back(m_free[i]);
+                masks.push_back(RowMask(m_rows[m_free[i]]));
+            }
+            left.clear();
+            for (long long u : m_uncovered)
+                left.push_back(m_setMask[u]);
+            for (int i = 0; i < k; ++i) {
+                int members[6], c = 0;
+                for (Mask m = masks[i]; m; m &= m - 1)
+                    members[c++] = std::countr_zero(m);
+                ForCovered(members, 6, [&](long long sidx) {
+                    const Mask sm = m_setMask[sidx];
+                    int own = 0;
+                    bool firstHere = true;
+                    for (int j = 0; j < k; ++j)
+                        if (Covers(masks[j], sm)) {
+                            ++own;
+                            if (j < i)
+                                firstHere = false;
                         }
-                        SetRow(r2, o2);
-                        SetRow(r1, o1);
-                    }
+                    if (firstHere && m_cnt[sidx] == own)
+                        left.push_back(sm);
+                });
+            }
+            if (left.size() <= 60) {
+                m_pending = 0;
+                if (Refill(places, 0, left)) {
+                    std::cerr << "end game: " << k << " rows replaced\n";
+                    return true;
                 }
             }
+            int i = k - 1;
+            while (i >= 0 && pick[i] == nf - k + i)
+                --i;
+            if (i < 0)
+                break;
+            ++pick[i];
+            for (int j = i + 1; j < k; ++j)
+                pick[j] = pick[j - 1] + 1;
+        }
         return false;
     }
 
@@ -907,9 +945,11 @@ private:
     long long m_side = 0;
     long long m_cost = 0;
     bool m_swapMode = false;
+    long long m_pending = 0;
 
 public:
-    double m_aim = 0.5;  // share of moves aimed at an uncovered set
+    double m_aim = 0.5;     // share of moves aimed at an uncovered set
+    int m_repairDepth = 2;  // rows the end game may replace at once
 };
 
 // ---------------------------------------------------------------------------
@@ -1343,6 +1383,7 @@ int main(int argc, char** argv)
     int restarts = 20;
     double t0 = 2.0, t1 = 0.15;
     double aim = 0.5;
+    int repairDepth = 2;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
         if (a == "--seed")
@@ -1351,6 +1392,8 @@ int main(int argc, char** argv)
             iters = std::stoll(v);
         else if (a == "--restarts")
             restarts = std::stoi(v);
+        else if (a == "--endgame")
+            repairDepth = std::stoi(v);
         else if (a == "--aim")
             aim = std::stod(v);
         else if (a == "--t0")
@@ -1384,6 +1427,7 @@ int main(int argc, char** argv)
     } else {
         CoverSearch search(job, seed);
         search.m_aim = aim;
+        search.m_repairDepth = repairDepth;
         rows = search.Run(iters, restarts, t0, t1, bestUnc);
     }
     if (rows.empty()) {
@@ -1397,6 +1441,6 @@ int main(int argc, char** argv)
     how << "job " << jobPath.substr(jobPath.find_last_of('/') + 1) << " --seed " << seed << " --iters "
         << iters << " --restarts " << restarts << " --t0 " << t0 << " --t1 " << t1;
     if (job.mode != "split34")
-        how << " --aim " << aim;
+        how << " --aim " << aim << " --endgame " << repairDepth;
     return Write(job, ordered, outPath, how.str()) ? 0 : 1;
 }
