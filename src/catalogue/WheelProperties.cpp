@@ -244,3 +244,42 @@ std::vector<int> OwnTSubsetCounts(int n, WheelIndexTable rows, int t)
     }
     return own;
 }
+
+bool RowsStrictlyAscending(WheelIndexTable rows)
+{
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (!(rows[r - 1] < rows[r]))
+            return false;
+    return true;
+}
+
+bool RowsStrictlyAscendingColex(WheelIndexTable rows)
+{
+    auto less = [](const WheelIndexRow& a, const WheelIndexRow& b) {
+        for (int i = 5; i >= 0; --i)
+            if (a[i] != b[i])
+                return a[i] < b[i];
+        return false;
+    };
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (!less(rows[r - 1], rows[r]))
+            return false;
+    return true;
+}
+
+bool EveryPairSharesRow(int n, WheelIndexTable rows)
+{
+    if (n < 1 || n > 64)
+        return false;
+    std::vector<Mask> partners(static_cast<std::size_t>(n) + 1, 0);
+    for (const auto& row : rows)
+        for (int a : row)
+            for (int b : row)
+                if (a >= 1 && a <= n && b >= 1 && b <= n)
+                    partners[a] |= Mask{1} << (b - 1);
+    for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b)
+            if (a != b && !(partners[a] >> (b - 1) & 1))
+                return false;
+    return true;
+}

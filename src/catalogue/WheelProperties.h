@@ -42,3 +42,14 @@ std::vector<long long> TSubsetMultiplicities(int n, WheelIndexTable rows, int t)
 // could be left out without losing any t-subset). Empty for invalid
 // parameters or rows.
 std::vector<int> OwnTSubsetCounts(int n, WheelIndexTable rows, int t);
+
+// Rows stand in strictly ascending lexicographic order (compared index by
+// index from the first), so no two rows are alike.
+bool RowsStrictlyAscending(WheelIndexTable rows);
+
+// Rows stand in strictly ascending colexicographic order: compared by their
+// largest index, then by the next largest, and so on.
+bool RowsStrictlyAscendingColex(WheelIndexTable rows);
+
+// Every two of the indices 1..n share at least one row.
+bool EveryPairSharesRow(int n, WheelIndexTable rows);

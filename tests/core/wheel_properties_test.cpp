@@ -69,3 +69,26 @@ TEST(WheelProperties, SubsetMultiplicitiesAndOwnSubsets)
     EXPECT_EQ(OwnTSubsetCounts(7, kFull7, 3), (std::vector<int>(7, 0)));
     EXPECT_TRUE(TSubsetMultiplicities(7, kTwoRows, 3).empty());  // index 8 and 9 out of range
 }
+
+TEST(WheelProperties, OrderPairsAndFrequencies)
+{
+    EXPECT_TRUE(RowsStrictlyAscending(kFull7));
+    // 1-2-3-4-5-7 comes after 1-2-3-4-6-7 in no order by the largest index: both
+    // end in 7, then 5 < 6, so the full system is ascending both ways.
+    EXPECT_TRUE(RowsStrictlyAscendingColex(kFull7));
+    const WheelIndexRow twice[] = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}};
+    EXPECT_FALSE(RowsStrictlyAscending(twice));
+    EXPECT_FALSE(RowsStrictlyAscendingColex(twice));
+    // Colex: by the largest index first.
+    const WheelIndexRow colex[] = {{1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 6, 9}, {1, 2, 3, 4, 5, 10}};
+    EXPECT_TRUE(RowsStrictlyAscendingColex(colex));
+    EXPECT_FALSE(RowsStrictlyAscending(colex));
+
+    EXPECT_TRUE(EveryPairSharesRow(7, kFull7));
+    EXPECT_FALSE(EveryPairSharesRow(9, kTwoRows));  // 1 and 7 never meet
+    const WheelIndexRow one[] = {{1, 2, 3, 4, 5, 6}};
+    EXPECT_TRUE(EveryPairSharesRow(6, one));
+    EXPECT_FALSE(EveryPairSharesRow(7, one));  // 7 is in no row
+
+    EXPECT_EQ(IndexOccurrences(9, kTwoRows), (std::vector<int>{0, 1, 1, 1, 2, 2, 2, 1, 1, 1}));
+}

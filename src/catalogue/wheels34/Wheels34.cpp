@@ -1,6 +1,12 @@
 #include "catalogue/wheels34/Wheels34.h"
 
-WheelIndexTable Wheel34Table(int /*n*/)
+#include "catalogue/wheels34/FoundWheels34.h"
+
+WheelIndexTable Wheel34Table(int n)
 {
-    return {};
+    switch (n) {
+        case 36: return kWheel3_4_36;
+        case 37: return kWheel3_4_37;
+        default: return {};
+    }
 }
