@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "config/AtomicFile.h"
 #include "system/CurrentSystem.h"
 #include "system/MainTitle.h"
 
@@ -13,13 +14,6 @@ void AppendTwoDigits(std::string& s, int n)
 {
     s.push_back(static_cast<char>('0' + n / 10 % 10));
     s.push_back(static_cast<char>('0' + n % 10));
-}
-
-bool WriteAll(std::FILE* f, const std::string& bytes)
-{
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
-        return false;
-    return std::fflush(f) == 0;
 }
 
 int WriteCurrentSystem(const std::string& path, const std::string& bytes, std::string& message)
@@ -73,47 +67,9 @@ std::string FormatCrossScheme(const std::vector<SystemRow>& rows, int nRows)
 
 int WriteFileAtomically(const std::string& path, const std::string& bytes)
 {
-    namespace fs = std::filesystem;
     if (path.empty())
         return kWriteNoPath;
-    std::error_code ec;
-    fs::path target(path);
-    // Saving over a link replaces the file it points to, not the link.
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec)
-            target = resolved;
-    }
-    if (fs::is_directory(target, ec))
-        return kWriteFailed;
-
-    // A fresh temporary name in the target's folder ("x" creates exclusively).
-    std::string tempName;
-    std::FILE* f = nullptr;
-    for (int attempt = 0; attempt < 100 && f == nullptr; ++attempt) {
-        tempName = target.string() + ".tmp" + std::to_string(attempt);
-        f = std::fopen(tempName.c_str(), "wbx");
-        if (f == nullptr && !fs::exists(fs::path(tempName), ec))
-            return kWriteFailed;  // the folder is not writable, or missing
-    }
-    if (f == nullptr)
-        return kWriteFailed;
-    const bool written = WriteAll(f, bytes);
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        std::remove(tempName.c_str());
-        return kWriteFailed;
-    }
-    // Keep the permissions of a file that is replaced.
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::is_regular_file(old))
-        fs::permissions(fs::path(tempName), old.permissions(), fs::perm_options::replace, ec);
-    fs::rename(fs::path(tempName), target, ec);
-    if (ec) {
-        std::remove(tempName.c_str());
-        return kWriteFailed;
-    }
-    return kWriteOk;
+    return ReplaceFileAtomically(path, bytes) ? kWriteOk : kWriteFailed;
 }
 
 std::string DefaultSystemFileName(const std::string& systemName)

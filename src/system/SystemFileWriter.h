@@ -25,7 +25,8 @@ enum WriteFileCode : int {
 };
 
 // Writes the bytes to a temporary file beside `path` and renames it over
-// `path`, so an existing file is replaced whole or not at all.
+// `path`, so an existing file is replaced whole or not at all; a read-only
+// file is refused and stays as it was (ReplaceFileAtomically).
 int WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 inline constexpr const char* kNoSystemMessage = "Kein System vorhanden!";

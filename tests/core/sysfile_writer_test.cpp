@@ -141,6 +141,19 @@ TEST_F(WriterTest, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(ReadBytes(path), "old contents\r\n");
 }
 
+TEST_F(WriterTest, ReadOnlyFileIsRefusedAndKept)
+{
+    Publish({Row({1, 2, 3, 4, 5, 6})}, 6, "gen_system");
+    const std::string path = WriteScratch("readonly.iiv", "old contents\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                           std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    std::string message;
+    EXPECT_EQ(SaveCurrentSystem(path, message), kWriteFailed);
+    EXPECT_EQ(message.rfind("Fehler", 0), 0u) << message;
+    EXPECT_EQ(ReadBytes(path), "old contents\r\n");
+}
+
 TEST_F(WriterTest, SavingOverALinkReplacesTheLinkedFile)
 {
     Publish({Row({1, 2, 3, 4, 5, 6})}, 6, "gen_system");

@@ -1,0 +1,114 @@
+#include "config/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Follows symbolic links so that a linked configuration file is replaced at
+// its target and the link itself stays.
+fs::path FollowLinks(fs::path target)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec)) || ec)
+            break;
+        fs::path link = fs::read_symlink(target, ec);
+        if (ec)
+            break;
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return target;
+}
+
+std::string TempSuffix()
+{
+    static std::mt19937 gen{std::random_device{}()};
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string s;
+    for (int i = 0; i < 8; ++i)
+        s.push_back(digits[gen() % 36]);
+    return s;
+}
+
+bool WriteBytes(std::FILE* f, const std::string& s)
+{
+    return s.empty() || std::fwrite(s.data(), 1, s.size(), f) == s.size();
+}
+
+void SyncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
+{
+    if (path.empty())
+        return false;
+    const fs::path target = FollowLinks(fs::path(path));
+    std::error_code ec;
+    const fs::file_status st = fs::status(target, ec);
+    const bool exists = st.type() != fs::file_type::not_found;
+    if (exists) {
+        if (ec || !fs::is_regular_file(st))
+            return false;
+        // The mode bits count even for a process that may write anyway (root).
+        if ((st.permissions() & fs::perms::owner_write) == fs::perms::none)
+            return false;
+        if (::access(target.c_str(), W_OK) != 0)
+            return false;
+    }
+
+    const fs::path folder = target.parent_path();
+    fs::path temp;
+    std::FILE* f = nullptr;
+    for (int attempt = 0; attempt < 100 && !f; ++attempt) {
+        temp = folder / ("." + target.filename().string() + "." + TempSuffix() + ".tmp");
+        f = std::fopen(temp.c_str(), "wbx");
+        if (!f && errno != EEXIST)
+            break;
+    }
+    if (!f)
+        return false;
+
+    bool ok = WriteBytes(f, bytes);
+    ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    ok = (std::fclose(f) == 0) && ok;
+
+    if (ok && exists) {
+        // Best effort: the replacement keeps the old file's mode and owner.
+        fs::permissions(temp, st.permissions() & fs::perms::all, ec);
+        struct stat old;
+        if (::stat(target.c_str(), &old) == 0) {
+            // Fails unless we are root or own the file already; then it stays ours.
+            const int rc = ::chown(temp.c_str(), old.st_uid, old.st_gid);
+            (void)rc;
+        }
+    }
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+

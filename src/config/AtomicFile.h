@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Replaces the file at `path` with `bytes` as a whole or not at all: the bytes
+// go into a new file in the same folder, which is synced and renamed over the
+// old one. A link is followed, so the file it points to is replaced and the
+// link stays. The replacement keeps the old file's permissions (and, where
+// allowed, its owner).
+//
+// Refused (false, nothing changed): an existing file without write permission
+// for its owner or for this process (the mode bits count even for root), a
+// path that names something other than a regular file, and a folder in which
+// no new file can be made.
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
