@@ -163,6 +163,52 @@ TEST(Wheel35Stretches, Wheel3_5_28FromTheFourteenStretch)
     EXPECT_EQ(w[48], (WheelIndexRow{20, 21, 22, 24, 26, 28}));
 }
 
+TEST(Wheel35Stretches, FifteenIndicesBesideTheJoiningRow)
+{
+    const Rows s = Shift(kWheel35Stretch15, -14);
+    ASSERT_TRUE(RowsAreWellFormed(15, s));
+    EXPECT_TRUE(RowsStrictlyAscending(s));
+    // Only the triple that the joining row gives (20 22 28) is missing.
+    std::vector<int> first;
+    EXPECT_FALSE(CoversAllPSubsets(15, s, 3, 3, &first));
+    EXPECT_EQ(first, (std::vector<int>{6, 8, 14}));
+    EXPECT_EQ(CountUncoveredPSubsets(15, s, 3, 3), 1);
+}
+
+TEST(Wheel35Stretches, Wheels3_5_29And3_5_30FromTheFifteenStretch)
+{
+    const auto& s14 = kWheel35Stretch14;
+    const auto& s15 = kWheel35Stretch15;
+    const Rows w29 = Concat(
+        {Slice(s14, 1, 7), {WheelIndexRow{1, 5, 9, 20, 22, 28}}, Slice(s14, 8, 24), Slice(s15, 1, 30)});
+    ASSERT_EQ(w29.size(), 55u);
+    ASSERT_TRUE(RowsAreWellFormed(29, w29));
+    EXPECT_TRUE(RowsStrictlyAscending(w29));
+    EXPECT_TRUE(CoversAllPSubsets(29, w29, 5, 3));
+    EXPECT_FALSE(SomeRowHolds(w29, {1, 2, 15, 16}, 3));
+    EXPECT_EQ(CoveredTriples(29, w29), 837);
+    EXPECT_EQ(w29[7], (WheelIndexRow{1, 5, 9, 20, 22, 28}));
+    EXPECT_EQ(w29[25], (WheelIndexRow{15, 16, 17, 23, 24, 28}));
+    EXPECT_EQ(w29[54], (WheelIndexRow{21, 22, 24, 27, 28, 29}));
+
+    const Rows low = Shift(s15, -14);
+    const Rows w30 = Concat(
+        {Slice(low, 1, 29), {WheelIndexRow{6, 8, 14, 21, 23, 29}}, Slice(low, 30, 30), Shift(low, 15)});
+    ASSERT_EQ(w30.size(), 61u);
+    ASSERT_TRUE(RowsAreWellFormed(30, w30));
+    EXPECT_TRUE(RowsStrictlyAscending(w30));
+    EXPECT_TRUE(CoversAllPSubsets(30, w30, 5, 3));
+    EXPECT_FALSE(SomeRowHolds(w30, {1, 2, 16, 17}, 3));
+    EXPECT_EQ(CoveredTriples(30, w30), 928);
+    EXPECT_EQ(w30[0], (WheelIndexRow{1, 2, 3, 9, 10, 14}));
+    EXPECT_EQ(w30[1], (WheelIndexRow{1, 2, 4, 7, 11, 13}));
+    EXPECT_EQ(w30[2], (WheelIndexRow{1, 2, 5, 6, 9, 10}));
+    EXPECT_EQ(w30[28], (WheelIndexRow{6, 8, 9, 10, 11, 13}));
+    EXPECT_EQ(w30[30], (WheelIndexRow{7, 8, 10, 13, 14, 15}));
+    EXPECT_EQ(w30[31], (WheelIndexRow{16, 17, 18, 24, 25, 29}));
+    EXPECT_EQ(w30[60], (WheelIndexRow{22, 23, 25, 28, 29, 30}));
+}
+
 TEST(Wheel35Stretches, SixteenIndicesOf3_5_31)
 {
     const Rows s = Shift(kWheel35Stretch16, -15);

@@ -1,7 +1,12 @@
 // designsearch: finds the wheel tables whose rows are free by simulated
 // annealing and writes them as C++ data.
 //
-//   designsearch JOBFILE [--seed S] [--iters N] [--restarts K] [--out FILE]
+//   designsearch JOBFILE [--seed S] [--iters N] [--restarts K] [--t0 T] [--t1 T]
+//                [--aim P] [--endgame K] [--out FILE]
+//
+// --iters moves per restart, cooling from temperature t0 to t1; --aim the
+// share of moves aimed at an uncovered set; --endgame how many rows the end
+// game may replace at once (2 or 3). Progress goes to standard error.
 //
 // The job file names the table and its constraints, one per line ("#" starts
 // a comment):

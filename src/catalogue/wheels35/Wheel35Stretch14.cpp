@@ -1,5 +1,5 @@
 // kWheel35Stretch14: 24 rows found by tools/designsearch
-// (job w35_stretch14.job --seed 1 --iters 5000000 --restarts 20 --t0 0.8 --t1 0.1).
+// (job w35_stretch14.job --seed 1 --iters 5000000 --restarts 20 --t0 0.8 --t1 0.1 --aim 0.5 --endgame 2).
 // Generated data; rerun the tool to rebuild it.
 
 #include "catalogue/wheels35/Wheel35Stretches.h"

@@ -17,9 +17,15 @@ extern const std::array<WheelIndexRow, 10> kWheel35Stretch10;
 extern const std::array<WheelIndexRow, 11> kWheel35Stretch11;
 
 // 3_5_28 rows 1 to 7 and 9 to 25 (3_5_28 rows 26 to 49 plus 14; 3_5_29 rows 1
-// to 7 and 9 to 25): indices 1..14, ascending; with the triple 1 5 9 of the
-// joining row they hold every triple of 1..14.
+// to 7 and 9 to 25): indices 1..14, ascending; rows 1 to 7 here go before the
+// joining row, rows 8 to 24 after it. With the triple 1 5 9 of the joining row
+// they hold every triple of 1..14.
 extern const std::array<WheelIndexRow, 24> kWheel35Stretch14;
+
+// 3_5_29 rows 26 to 55 (3_5_30 rows 1 to 29 and 31 less 14, rows 32 to 61
+// plus 1): indices 15..29, ascending; with the triple 20 22 28 of the joining
+// row they hold every triple of 15..29.
+extern const std::array<WheelIndexRow, 30> kWheel35Stretch15;
 
 // 3_5_31 rows 32 to 69 (3_5_34 rows 1 to 38 less 15; 3_5_38 rows 78 to 115 plus
 // 7): indices 16..31, ascending; they hold every triple of 16..31.
