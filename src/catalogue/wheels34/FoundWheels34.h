@@ -18,3 +18,4 @@
 extern const std::array<WheelIndexRow, 239> kWheel3_4_36;
 extern const std::array<WheelIndexRow, 263> kWheel3_4_37;
 extern const std::array<WheelIndexRow, 326> kWheel3_4_40;
+extern const std::array<WheelIndexRow, 353> kWheel3_4_41;
