@@ -2,6 +2,8 @@
 // annealing and writes them as C++ data.
 //
 //   designsearch JOBFILE [--seed S] [--iters N] [--restarts K] [--out FILE]
+//                [--t0 T] [--t1 T] [--aim A] [--four C] [--t4 F]
+// (--four and --t4: see TuranSearch::Run)
 //
 // The job file names the table and its constraints, one per line ("#" starts
 // a comment):
@@ -1230,7 +1232,10 @@ public:
                         m_target[Key(a, b, c)] = 1;
     }
 
-    std::vector<Row> Run(long long iters, int restarts, double t0, double t1, double aim, long long& bestCost)
+    // Below fourAt uncovered triples (0: never) the search goes on with the
+    // uncovered 4-sets as its cost, at fourScale times the temperature.
+    std::vector<Row> Run(long long iters, int restarts, double t0, double t1, double aim, long long fourAt,
+                         double fourScale, long long& bestCost)
     {
         bestCost = -1;
         std::vector<Row> bestRows;
@@ -1241,9 +1246,33 @@ public:
             else
                 Init(&bestRows);
             long long best = Cost();
+            long long best4 = -1;
             auto lastReport = std::chrono::steady_clock::now();
             for (long long it = 0; it < iters; ++it) {
                 const double temp = t0 * std::pow(t1 / t0, double(it) / double(iters));
+                if (!m_four && fourAt > 0 && Cost() <= fourAt) {
+                    EnterFour();
+                    std::cerr << "restart " << rs << " iter " << it << ": 4-set cost from here, "
+                              << m_unc4.size() << " 4-sets open\n";
+                }
+                if (m_four) {
+                    Step(temp * fourScale, aim);
+                    const long long c4 = static_cast<long long>(m_unc4.size());
+                    if (c4 == 0)
+                        return m_rows;
+                    if (best4 < 0 || c4 < best4)
+                        best4 = c4;
+                    if ((it & 0xFFFFF) == 0) {
+                        auto now = std::chrono::steady_clock::now();
+                        if (now - lastReport > std::chrono::seconds(10)) {
+                            lastReport = now;
+                            std::cerr << "restart " << rs << " iter " << it << " T " << temp * fourScale
+                                      << " open 4-sets " << c4 << " best " << best4 << " (triples " << Cost()
+                                      << ")\n";
+                        }
+                    }
+                    continue;
+                }
                 Step(temp, aim);
                 const long long c = Cost();
                 if (c < best) {
@@ -1267,7 +1296,7 @@ public:
             if (bestCost < 0 || best < bestCost)
                 bestCost = best;
             std::cerr << "restart " << rs << " ends with cost " << Cost() << " (best on the way " << best
-                      << ")\n";
+                      << ", fewest open 4-sets " << best4 << ")\n";
         }
         return {};
     }
@@ -1371,6 +1400,9 @@ private:
             if (m_target[k])
                 MarkUnc(k);
         m_pairRows.assign(std::size_t(m_n) * m_n, {});
+        m_four = false;
+        m_unc4.clear();
+        m_unc4Pos.clear();
         m_masks.clear();
         m_rows.clear();
         for (int r = 0; r < m_r; ++r) {
@@ -1427,9 +1459,23 @@ private:
     void Step(double temp, double aim)
     {
         int r = -1, x = -1, y = -1;
-        if (!m_unc.empty() && std::uniform_real_distribution<double>(0, 1)(m_rng) < aim) {
-            const std::size_t key = m_unc[m_rng() % m_unc.size()];
-            const int t[3] = {int(key / (std::size_t(m_n) * m_n)), int(key / m_n % m_n), int(key % m_n)};
+        const bool haveAim = m_four ? !m_unc4.empty() : !m_unc.empty();
+        if (haveAim && std::uniform_real_distribution<double>(0, 1)(m_rng) < aim) {
+            int t[3];
+            if (m_four) {
+                // a triple of an open 4-set
+                const Mask m = m_unc4[m_rng() % m_unc4.size()];
+                const int skip = static_cast<int>(m_rng() % 4);
+                int k = 0, i = 0;
+                for (Mask w = m; w; w &= w - 1, ++i)
+                    if (i != skip)
+                        t[k++] = std::countr_zero(w);
+            } else {
+                const std::size_t key = m_unc[m_rng() % m_unc.size()];
+                t[0] = int(key / (std::size_t(m_n) * m_n));
+                t[1] = int(key / m_n % m_n);
+                t[2] = int(key % m_n);
+            }
             const int s = static_cast<int>(m_rng() % 3);
             const int p = t[(s + 1) % 3], q = t[(s + 2) % 3];
             const auto& list = m_pairRows[Pair(p, q)];
@@ -1457,6 +1503,10 @@ private:
         const Mask old = RowMask(row);
         if (old & (Mask{1} << y))
             return;
+        if (m_four) {
+            StepFour(r, x, y, temp);
+            return;
+        }
         const long long d = Delta(row, x, y);
         if (d > 0 && std::uniform_real_distribution<double>(0, 1)(m_rng) >= std::exp(-double(d) / temp))
             return;
@@ -1472,6 +1522,125 @@ private:
         m_rows[r] = next;
         m_masks.insert(nm);
         PlaceRow(r, next, +1);
+    }
+
+    bool Open4(Mask m) const
+    {
+        int v[4], k = 0;
+        for (Mask w = m; w; w &= w - 1)
+            v[k++] = std::countr_zero(w);
+        return !m_cnt[Key(v[0], v[1], v[2])] && !m_cnt[Key(v[0], v[1], v[3])] &&
+               !m_cnt[Key(v[0], v[2], v[3])] && !m_cnt[Key(v[1], v[2], v[3])];
+    }
+
+    void SetOpen4(Mask m, bool open)
+    {
+        auto it = m_unc4Pos.find(m);
+        if (open && it == m_unc4Pos.end()) {
+            m_unc4Pos.emplace(m, static_cast<int>(m_unc4.size()));
+            m_unc4.push_back(m);
+        } else if (!open && it != m_unc4Pos.end()) {
+            const int p = it->second;
+            m_unc4Pos.erase(it);
+            if (p != static_cast<int>(m_unc4.size()) - 1) {
+                m_unc4[p] = m_unc4.back();
+                m_unc4Pos[m_unc4[p]] = p;
+            }
+            m_unc4.pop_back();
+        }
+    }
+
+    void EnterFour()
+    {
+        m_four = true;
+        m_unc4.clear();
+        m_unc4Pos.clear();
+        const int n = m_n;
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                for (int c = b + 1; c < n; ++c) {
+                    if (m_cnt[Key(a, b, c)])
+                        continue;
+                    for (int d = c + 1; d < n; ++d)
+                        if (!m_cnt[Key(a, b, d)] && !m_cnt[Key(a, c, d)] && !m_cnt[Key(b, c, d)])
+                            SetOpen4((Mask{1} << a) | (Mask{1} << b) | (Mask{1} << c) | (Mask{1} << d), true);
+                }
+    }
+
+    // One move judged by the open 4-sets: x in row r replaced by y. Only
+    // triples inside the row and y change their counts, so a 4-set with an
+    // index outside them changes state only through its one triple inside.
+    void StepFour(int r, int x, int y, double temp)
+    {
+        const Row row = m_rows[r];
+        const Mask old = RowMask(row);
+        const Mask nm = (old & ~(Mask{1} << x)) | (Mask{1} << y);
+        if (m_masks.count(nm))
+            return;
+        const Mask all = old | nm;
+        int o[5], k = 0;
+        for (int v : row)
+            if (v != x)
+                o[k++] = v;
+        m_cross.clear();
+        for (int i = 0; i < 5; ++i)
+            for (int j = i + 1; j < 5; ++j) {
+                if (m_cnt[Key(x, o[i], o[j])] == 1)
+                    m_cross.push_back({x, o[i], o[j], +1});
+                if (m_cnt[Key(y, o[i], o[j])] == 0)
+                    m_cross.push_back({y, o[i], o[j], -1});
+            }
+        long long d = 0;
+        for (const auto& c : m_cross)
+            for (int v = 0; v < m_n; ++v)
+                if (!(all & (Mask{1} << v)) && !m_cnt[Key(c[0], c[1], v)] && !m_cnt[Key(c[0], c[2], v)] &&
+                    !m_cnt[Key(c[1], c[2], v)])
+                    d += c[3];
+        // 4-sets inside the row and y: before and after
+        int pts[7], np = 0;
+        for (Mask w = all; w; w &= w - 1)
+            pts[np++] = std::countr_zero(w);
+        auto after = [&](int a, int b, int c) {
+            const Mask t = (Mask{1} << a) | (Mask{1} << b) | (Mask{1} << c);
+            return m_cnt[Key(a, b, c)] - ((t & old) == t) + ((t & nm) == t);
+        };
+        for (int a = 0; a < np; ++a)
+            for (int b = a + 1; b < np; ++b)
+                for (int c = b + 1; c < np; ++c)
+                    for (int e = c + 1; e < np; ++e) {
+                        const int A = pts[a], B = pts[b], C = pts[c], E = pts[e];
+                        const bool before = !m_cnt[Key(A, B, C)] && !m_cnt[Key(A, B, E)] &&
+                                            !m_cnt[Key(A, C, E)] && !m_cnt[Key(B, C, E)];
+                        const bool now =
+                            !after(A, B, C) && !after(A, B, E) && !after(A, C, E) && !after(B, C, E);
+                        d += int(now) - int(before);
+                    }
+        if (d > 0 && std::uniform_real_distribution<double>(0, 1)(m_rng) >= std::exp(-double(d) / temp))
+            return;
+        // accepted: the open 4-sets outside first, while the counts are old
+        for (const auto& c : m_cross)
+            for (int v = 0; v < m_n; ++v)
+                if (!(all & (Mask{1} << v)) && !m_cnt[Key(c[0], c[1], v)] && !m_cnt[Key(c[0], c[2], v)] &&
+                    !m_cnt[Key(c[1], c[2], v)])
+                    SetOpen4((Mask{1} << c[0]) | (Mask{1} << c[1]) | (Mask{1} << c[2]) | (Mask{1} << v),
+                             c[3] > 0);
+        Row next{};
+        k = 0;
+        for (Mask w = nm; w; w &= w - 1)
+            next[k++] = std::countr_zero(w);
+        PlaceRow(r, row, -1);
+        PlaceRow(r, next, +1);
+        m_masks.erase(old);
+        m_masks.insert(nm);
+        m_rows[r] = next;
+        for (int a = 0; a < np; ++a)
+            for (int b = a + 1; b < np; ++b)
+                for (int c = b + 1; c < np; ++c)
+                    for (int e = c + 1; e < np; ++e) {
+                        const Mask m = (Mask{1} << pts[a]) | (Mask{1} << pts[b]) | (Mask{1} << pts[c]) |
+                                       (Mask{1} << pts[e]);
+                        SetOpen4(m, Open4(m));
+                    }
     }
 
     // True when every 4-set has a triple in some row.
@@ -1501,6 +1670,10 @@ private:
     std::vector<std::vector<int>> m_pairRows;
     std::unordered_set<Mask> m_masks;
     std::vector<Row> m_rows;
+    bool m_four = false;
+    std::vector<Mask> m_unc4;
+    std::unordered_map<Mask, int> m_unc4Pos;
+    std::vector<std::array<int, 4>> m_cross;  // changing triple, +1 losing / -1 gaining its row
 };
 
 // ---------------------------------------------------------------------------
@@ -1652,6 +1825,8 @@ int main(int argc, char** argv)
     int restarts = 20;
     double t0 = 2.0, t1 = 0.15;
     double aim = 0.5;
+    long long fourAt = 0;
+    double fourScale = 4.0;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
         if (a == "--seed")
@@ -1660,6 +1835,10 @@ int main(int argc, char** argv)
             iters = std::stoll(v);
         else if (a == "--restarts")
             restarts = std::stoi(v);
+        else if (a == "--four")
+            fourAt = std::stoll(v);
+        else if (a == "--t4")
+            fourScale = std::stod(v);
         else if (a == "--aim")
             aim = std::stod(v);
         else if (a == "--t0")
@@ -1690,7 +1869,7 @@ int main(int argc, char** argv)
             *std::min_element(job.parts.begin(), job.parts.end()) < 3)
             return Fail("turan3 needs p 4, t 3 and three parts of at least 3 adding up to n"), 2;
         TuranSearch search(job, seed);
-        rows = search.Run(iters, restarts, t0, t1, aim, bestUnc);
+        rows = search.Run(iters, restarts, t0, t1, aim, fourAt, fourScale, bestUnc);
     } else {
         CoverSearch search(job, seed);
         search.m_aim = aim;
@@ -1708,5 +1887,7 @@ int main(int argc, char** argv)
         << iters << " --restarts " << restarts << " --t0 " << t0 << " --t1 " << t1;
     if (job.mode != "split34")
         how << " --aim " << aim;
+    if (job.mode == "turan3" && fourAt > 0)
+        how << " --four " << fourAt << " --t4 " << fourScale;
     return Write(job, ordered, outPath, how.str()) ? 0 : 1;
 }
