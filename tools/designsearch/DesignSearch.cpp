@@ -2,11 +2,12 @@
 // annealing and writes them as C++ data.
 //
 //   designsearch JOBFILE [--seed S] [--iters N] [--restarts K] [--t0 T] [--t1 T]
-//                [--aim P] [--endgame K] [--out FILE]
+//                [--aim P] [--endgame K] [--four C] [--t4 F] [--out FILE]
 //
 // --iters moves per restart, cooling from temperature t0 to t1; --aim the
 // share of moves aimed at an uncovered set; --endgame how many rows the end
-// game may replace at once (2 or 3). Progress goes to standard error.
+// game may replace at once (2 or 3); --four and --t4 (mode turan3): see
+// TuranSearch::Run. Progress goes to standard error.
 //
 // The job file names the table and its constraints, one per line ("#" starts
 // a comment):
@@ -25,7 +26,8 @@
 //   pairs exact M | cover       every pair in exactly M rows / in some row
 //   order lex | colex | none    order of the written rows
 //   offset K                    K is added to every written index
-//   mode cover | split34        split34: see SplitSearch below
+//   mode cover | split34 | turan3  split34: see SplitSearch, turan3: TuranSearch
+//   parts A B C                 turan3: sizes of the three parts
 // The search is deterministic for a given seed. Every result is checked
 // with the shared property checker before it is written.
 
@@ -42,6 +44,7 @@
 #include <sstream>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "catalogue/WheelProperties.h"
@@ -69,7 +72,8 @@ struct Job
     std::vector<int> freq;  // per index, -1 when free
     int pairsExact = -1;
     bool pairsCover = false;
-    int splitA = 0;  // split34: size of the part A
+    int splitA = 0;              // split34: size of the part A
+    std::array<int, 3> parts{};  // turan3: sizes of the three parts
 };
 
 long long Binom(int m, int k)
@@ -261,6 +265,8 @@ bool ReadJob(const std::string& path, Job& job)
             job.offset = v[0];
         else if (key == "splitA" && v.size() == 1)
             job.splitA = v[0];
+        else if (key == "parts" && v.size() == 3)
+            job.parts = {v[0], v[1], v[2]};
         else if (key == "given" && v.size() == 6)
             fixedRaw.push_back({0, v});
         else if ((key == "steiner22" || key == "sixgroups") && v.size() == 1) {
@@ -1241,6 +1247,480 @@ std::vector<Row> SplitTable(int a, const std::vector<std::pair<std::uint32_t, in
 }
 
 // ---------------------------------------------------------------------------
+// Three-part search ("mode turan3", p 4, t 3)
+//
+// The indices fall into three consecutive parts P0, P1, P2 (job line
+// "parts a b c"). A 4-set fails only when none of its four triples lies in a
+// row, so it suffices that the rows hold every triple of a set whose
+// complement contains no complete 4-set. The search covers the triples inside
+// a part and those with two indices in Pi and one in P(i+1 mod 3); the others
+// (one index per part, or two in Pi and one in P(i-1)) may stay free, and no
+// four indices have all their triples among those. Whenever the search comes
+// close, it also tests the 4-sets themselves, since rows hold free triples too.
+
+class TuranSearch
+{
+public:
+    TuranSearch(const Job& job, std::uint64_t seed) : m_n(job.n), m_r(job.rows), m_rng(seed)
+    {
+        int k = 0;
+        for (int p = 0; p < 3; ++p)
+            for (int i = 0; i < job.parts[p]; ++i)
+                m_part[k++] = p;
+        const int n = m_n;
+        m_target.assign(std::size_t(n) * n * n, 0);
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                for (int c = b + 1; c < n; ++c)
+                    if (IsTarget(a, b, c))
+                        m_target[Key(a, b, c)] = 1;
+    }
+
+    // Below fourAt uncovered triples (0: never) the search goes on with the
+    // uncovered 4-sets as its cost, at fourScale times the temperature.
+    std::vector<Row> Run(long long iters, int restarts, double t0, double t1, double aim, long long fourAt,
+                         double fourScale, long long& bestCost)
+    {
+        bestCost = -1;
+        std::vector<Row> bestRows;
+        long long bestAll = -1;
+        for (int rs = 0; rs < restarts; ++rs) {
+            if (bestRows.empty() || rs % 2 == 0)
+                Init(nullptr);
+            else
+                Init(&bestRows);
+            long long best = Cost();
+            long long best4 = -1;
+            auto lastReport = std::chrono::steady_clock::now();
+            for (long long it = 0; it < iters; ++it) {
+                const double temp = t0 * std::pow(t1 / t0, double(it) / double(iters));
+                if (!m_four && fourAt > 0 && Cost() <= fourAt) {
+                    EnterFour();
+                    std::cerr << "restart " << rs << " iter " << it << ": 4-set cost from here, "
+                              << m_unc4.size() << " 4-sets open\n";
+                }
+                if (m_four) {
+                    Step(temp * fourScale, aim);
+                    const long long c4 = static_cast<long long>(m_unc4.size());
+                    if (c4 == 0)
+                        return m_rows;
+                    if (best4 < 0 || c4 < best4)
+                        best4 = c4;
+                    if ((it & 0xFFFFF) == 0) {
+                        auto now = std::chrono::steady_clock::now();
+                        if (now - lastReport > std::chrono::seconds(10)) {
+                            lastReport = now;
+                            std::cerr << "restart " << rs << " iter " << it << " T " << temp * fourScale
+                                      << " open 4-sets " << c4 << " best " << best4 << " (triples " << Cost()
+                                      << ")\n";
+                        }
+                    }
+                    continue;
+                }
+                Step(temp, aim);
+                const long long c = Cost();
+                if (c < best) {
+                    best = c;
+                    if (bestAll < 0 || c < bestAll) {
+                        bestAll = c;
+                        bestRows = m_rows;
+                    }
+                    if (c <= 200 && FoursCovered())
+                        return m_rows;
+                }
+                if ((it & 0xFFFFF) == 0) {
+                    auto now = std::chrono::steady_clock::now();
+                    if (now - lastReport > std::chrono::seconds(10)) {
+                        lastReport = now;
+                        std::cerr << "restart " << rs << " iter " << it << " T " << temp << " cost " << c
+                                  << " best " << best << "\n";
+                    }
+                }
+            }
+            if (bestCost < 0 || best < bestCost)
+                bestCost = best;
+            std::cerr << "restart " << rs << " ends with cost " << Cost() << " (best on the way " << best
+                      << ", fewest open 4-sets " << best4 << ")\n";
+        }
+        return {};
+    }
+
+private:
+    std::size_t Key(int a, int b, int c) const
+    {
+        if (a > b)
+            std::swap(a, b);
+        if (b > c)
+            std::swap(b, c);
+        if (a > b)
+            std::swap(a, b);
+        return (std::size_t(a) * m_n + b) * m_n + c;
+    }
+
+    bool IsTarget(int a, int b, int c) const
+    {
+        const int pa = m_part[a], pb = m_part[b], pc = m_part[c];
+        if (pa == pb && pb == pc)
+            return true;
+        int two, one;
+        if (pa == pb)
+            two = pa, one = pc;
+        else if (pa == pc)
+            two = pa, one = pb;
+        else if (pb == pc)
+            two = pb, one = pa;
+        else
+            return false;
+        return one == (two + 1) % 3;
+    }
+
+    long long Cost() const { return static_cast<long long>(m_unc.size()); }
+
+    void MarkUnc(std::size_t key)
+    {
+        m_uncPos[key] = static_cast<int>(m_unc.size());
+        m_unc.push_back(key);
+    }
+    void UnmarkUnc(std::size_t key)
+    {
+        const int p = m_uncPos[key];
+        m_uncPos[m_unc.back()] = p;
+        m_unc[p] = m_unc.back();
+        m_unc.pop_back();
+        m_uncPos[key] = -1;
+    }
+
+    void AddTriple(std::size_t key)
+    {
+        if (++m_cnt[key] == 1 && m_target[key])
+            UnmarkUnc(key);
+    }
+    void RemoveTriple(std::size_t key)
+    {
+        if (--m_cnt[key] == 0 && m_target[key])
+            MarkUnc(key);
+    }
+
+    void PairAdd(int a, int b, int r) { m_pairRows[Pair(a, b)].push_back(r); }
+    void PairRemove(int a, int b, int r)
+    {
+        auto& v = m_pairRows[Pair(a, b)];
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i] == r) {
+                v[i] = v.back();
+                v.pop_back();
+                return;
+            }
+    }
+    std::size_t Pair(int a, int b) const
+    {
+        return a < b ? std::size_t(a) * m_n + b : std::size_t(b) * m_n + a;
+    }
+
+    void PlaceRow(int r, const Row& row, int sign)
+    {
+        for (int i = 0; i < 6; ++i)
+            for (int j = i + 1; j < 6; ++j) {
+                if (sign > 0)
+                    PairAdd(row[i], row[j], r);
+                else
+                    PairRemove(row[i], row[j], r);
+                for (int k = j + 1; k < 6; ++k) {
+                    if (sign > 0)
+                        AddTriple(Key(row[i], row[j], row[k]));
+                    else
+                        RemoveTriple(Key(row[i], row[j], row[k]));
+                }
+            }
+    }
+
+    void Init(const std::vector<Row>* from)
+    {
+        const std::size_t n3 = std::size_t(m_n) * m_n * m_n;
+        m_cnt.assign(n3, 0);
+        m_uncPos.assign(n3, -1);
+        m_unc.clear();
+        for (std::size_t k = 0; k < n3; ++k)
+            if (m_target[k])
+                MarkUnc(k);
+        m_pairRows.assign(std::size_t(m_n) * m_n, {});
+        m_four = false;
+        m_unc4.clear();
+        m_unc4Pos.clear();
+        m_masks.clear();
+        m_rows.clear();
+        for (int r = 0; r < m_r; ++r) {
+            Row row{};
+            if (from) {
+                row = (*from)[r];
+            } else {
+                do {
+                    Mask m = 0;
+                    // mostly four indices of one part and two of the next
+                    const int p = static_cast<int>(m_rng() % 3);
+                    int need[3] = {0, 0, 0};
+                    need[p] = 4;
+                    need[(p + 1) % 3] = 2;
+                    for (int q = 0; q < 3; ++q)
+                        while (need[q] > 0) {
+                            const int x = static_cast<int>(m_rng() % m_n);
+                            if (m_part[x] == q && !(m & (Mask{1} << x))) {
+                                m |= Mask{1} << x;
+                                --need[q];
+                            }
+                        }
+                    int k = 0;
+                    for (Mask w = m; w; w &= w - 1)
+                        row[k++] = std::countr_zero(w);
+                } while (m_masks.count(RowMask(row)));
+            }
+            m_masks.insert(RowMask(row));
+            m_rows.push_back(row);
+            PlaceRow(r, row, +1);
+        }
+    }
+
+    // Cost change when x in row r is replaced by y.
+    long long Delta(const Row& row, int x, int y) const
+    {
+        int o[5], k = 0;
+        for (int v : row)
+            if (v != x)
+                o[k++] = v;
+        long long d = 0;
+        for (int i = 0; i < 5; ++i)
+            for (int j = i + 1; j < 5; ++j) {
+                const std::size_t kx = Key(x, o[i], o[j]);
+                if (m_target[kx] && m_cnt[kx] == 1)
+                    ++d;
+                const std::size_t ky = Key(y, o[i], o[j]);
+                if (m_target[ky] && m_cnt[ky] == 0)
+                    --d;
+            }
+        return d;
+    }
+
+    void Step(double temp, double aim)
+    {
+        int r = -1, x = -1, y = -1;
+        const bool haveAim = m_four ? !m_unc4.empty() : !m_unc.empty();
+        if (haveAim && std::uniform_real_distribution<double>(0, 1)(m_rng) < aim) {
+            int t[3];
+            if (m_four) {
+                // a triple of an open 4-set
+                const Mask m = m_unc4[m_rng() % m_unc4.size()];
+                const int skip = static_cast<int>(m_rng() % 4);
+                int k = 0, i = 0;
+                for (Mask w = m; w; w &= w - 1, ++i)
+                    if (i != skip)
+                        t[k++] = std::countr_zero(w);
+            } else {
+                const std::size_t key = m_unc[m_rng() % m_unc.size()];
+                t[0] = int(key / (std::size_t(m_n) * m_n));
+                t[1] = int(key / m_n % m_n);
+                t[2] = int(key % m_n);
+            }
+            const int s = static_cast<int>(m_rng() % 3);
+            const int p = t[(s + 1) % 3], q = t[(s + 2) % 3];
+            const auto& list = m_pairRows[Pair(p, q)];
+            y = t[s];
+            if (list.empty()) {
+                r = static_cast<int>(m_rng() % m_r);
+                if (RowMask(m_rows[r]) & (Mask{1} << y))
+                    return;
+                x = m_rows[r][m_rng() % 6];
+            } else {
+                r = list[m_rng() % list.size()];
+                const Row& row = m_rows[r];
+                int c[4], k = 0;
+                for (int v : row)
+                    if (v != p && v != q)
+                        c[k++] = v;
+                x = c[m_rng() % 4];
+            }
+        } else {
+            r = static_cast<int>(m_rng() % m_r);
+            x = m_rows[r][m_rng() % 6];
+            y = static_cast<int>(m_rng() % m_n);
+        }
+        const Row& row = m_rows[r];
+        const Mask old = RowMask(row);
+        if (old & (Mask{1} << y))
+            return;
+        if (m_four) {
+            StepFour(r, x, y, temp);
+            return;
+        }
+        const long long d = Delta(row, x, y);
+        if (d > 0 && std::uniform_real_distribution<double>(0, 1)(m_rng) >= std::exp(-double(d) / temp))
+            return;
+        const Mask nm = (old & ~(Mask{1} << x)) | (Mask{1} << y);
+        if (m_masks.count(nm))
+            return;
+        Row next{};
+        int k = 0;
+        for (Mask w = nm; w; w &= w - 1)
+            next[k++] = std::countr_zero(w);
+        PlaceRow(r, row, -1);
+        m_masks.erase(old);
+        m_rows[r] = next;
+        m_masks.insert(nm);
+        PlaceRow(r, next, +1);
+    }
+
+    bool Open4(Mask m) const
+    {
+        int v[4], k = 0;
+        for (Mask w = m; w; w &= w - 1)
+            v[k++] = std::countr_zero(w);
+        return !m_cnt[Key(v[0], v[1], v[2])] && !m_cnt[Key(v[0], v[1], v[3])] &&
+               !m_cnt[Key(v[0], v[2], v[3])] && !m_cnt[Key(v[1], v[2], v[3])];
+    }
+
+    void SetOpen4(Mask m, bool open)
+    {
+        auto it = m_unc4Pos.find(m);
+        if (open && it == m_unc4Pos.end()) {
+            m_unc4Pos.emplace(m, static_cast<int>(m_unc4.size()));
+            m_unc4.push_back(m);
+        } else if (!open && it != m_unc4Pos.end()) {
+            const int p = it->second;
+            m_unc4Pos.erase(it);
+            if (p != static_cast<int>(m_unc4.size()) - 1) {
+                m_unc4[p] = m_unc4.back();
+                m_unc4Pos[m_unc4[p]] = p;
+            }
+            m_unc4.pop_back();
+        }
+    }
+
+    void EnterFour()
+    {
+        m_four = true;
+        m_unc4.clear();
+        m_unc4Pos.clear();
+        const int n = m_n;
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                for (int c = b + 1; c < n; ++c) {
+                    if (m_cnt[Key(a, b, c)])
+                        continue;
+                    for (int d = c + 1; d < n; ++d)
+                        if (!m_cnt[Key(a, b, d)] && !m_cnt[Key(a, c, d)] && !m_cnt[Key(b, c, d)])
+                            SetOpen4((Mask{1} << a) | (Mask{1} << b) | (Mask{1} << c) | (Mask{1} << d), true);
+                }
+    }
+
+    // One move judged by the open 4-sets: x in row r replaced by y. Only
+    // triples inside the row and y change their counts, so a 4-set with an
+    // index outside them changes state only through its one triple inside.
+    void StepFour(int r, int x, int y, double temp)
+    {
+        const Row row = m_rows[r];
+        const Mask old = RowMask(row);
+        const Mask nm = (old & ~(Mask{1} << x)) | (Mask{1} << y);
+        if (m_masks.count(nm))
+            return;
+        const Mask all = old | nm;
+        int o[5], k = 0;
+        for (int v : row)
+            if (v != x)
+                o[k++] = v;
+        m_cross.clear();
+        for (int i = 0; i < 5; ++i)
+            for (int j = i + 1; j < 5; ++j) {
+                if (m_cnt[Key(x, o[i], o[j])] == 1)
+                    m_cross.push_back({x, o[i], o[j], +1});
+                if (m_cnt[Key(y, o[i], o[j])] == 0)
+                    m_cross.push_back({y, o[i], o[j], -1});
+            }
+        long long d = 0;
+        for (const auto& c : m_cross)
+            for (int v = 0; v < m_n; ++v)
+                if (!(all & (Mask{1} << v)) && !m_cnt[Key(c[0], c[1], v)] && !m_cnt[Key(c[0], c[2], v)] &&
+                    !m_cnt[Key(c[1], c[2], v)])
+                    d += c[3];
+        // 4-sets inside the row and y: before and after
+        int pts[7], np = 0;
+        for (Mask w = all; w; w &= w - 1)
+            pts[np++] = std::countr_zero(w);
+        auto after = [&](int a, int b, int c) {
+            const Mask t = (Mask{1} << a) | (Mask{1} << b) | (Mask{1} << c);
+            return m_cnt[Key(a, b, c)] - ((t & old) == t) + ((t & nm) == t);
+        };
+        for (int a = 0; a < np; ++a)
+            for (int b = a + 1; b < np; ++b)
+                for (int c = b + 1; c < np; ++c)
+                    for (int e = c + 1; e < np; ++e) {
+                        const int A = pts[a], B = pts[b], C = pts[c], E = pts[e];
+                        const bool before = !m_cnt[Key(A, B, C)] && !m_cnt[Key(A, B, E)] &&
+                                            !m_cnt[Key(A, C, E)] && !m_cnt[Key(B, C, E)];
+                        const bool now =
+                            !after(A, B, C) && !after(A, B, E) && !after(A, C, E) && !after(B, C, E);
+                        d += int(now) - int(before);
+                    }
+        if (d > 0 && std::uniform_real_distribution<double>(0, 1)(m_rng) >= std::exp(-double(d) / temp))
+            return;
+        // accepted: the open 4-sets outside first, while the counts are old
+        for (const auto& c : m_cross)
+            for (int v = 0; v < m_n; ++v)
+                if (!(all & (Mask{1} << v)) && !m_cnt[Key(c[0], c[1], v)] && !m_cnt[Key(c[0], c[2], v)] &&
+                    !m_cnt[Key(c[1], c[2], v)])
+                    SetOpen4((Mask{1} << c[0]) | (Mask{1} << c[1]) | (Mask{1} << c[2]) | (Mask{1} << v),
+                             c[3] > 0);
+        Row next{};
+        k = 0;
+        for (Mask w = nm; w; w &= w - 1)
+            next[k++] = std::countr_zero(w);
+        PlaceRow(r, row, -1);
+        PlaceRow(r, next, +1);
+        m_masks.erase(old);
+        m_masks.insert(nm);
+        m_rows[r] = next;
+        for (int a = 0; a < np; ++a)
+            for (int b = a + 1; b < np; ++b)
+                for (int c = b + 1; c < np; ++c)
+                    for (int e = c + 1; e < np; ++e) {
+                        const Mask m = (Mask{1} << pts[a]) | (Mask{1} << pts[b]) | (Mask{1} << pts[c]) |
+                                       (Mask{1} << pts[e]);
+                        SetOpen4(m, Open4(m));
+                    }
+    }
+
+    // True when every 4-set has a triple in some row.
+    bool FoursCovered() const
+    {
+        const int n = m_n;
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                for (int c = b + 1; c < n; ++c) {
+                    if (m_cnt[Key(a, b, c)])
+                        continue;
+                    for (int d = c + 1; d < n; ++d)
+                        if (!m_cnt[Key(a, b, d)] && !m_cnt[Key(a, c, d)] && !m_cnt[Key(b, c, d)])
+                            return false;
+                }
+        return true;
+    }
+
+    int m_n;
+    int m_r;
+    std::mt19937_64 m_rng;
+    int m_part[64] = {};
+    std::vector<std::uint8_t> m_target;
+    std::vector<int> m_cnt;
+    std::vector<int> m_uncPos;
+    std::vector<std::size_t> m_unc;
+    std::vector<std::vector<int>> m_pairRows;
+    std::unordered_set<Mask> m_masks;
+    std::vector<Row> m_rows;
+    bool m_four = false;
+    std::vector<Mask> m_unc4;
+    std::unordered_map<Mask, int> m_unc4Pos;
+    std::vector<std::array<int, 4>> m_cross;  // changing triple, +1 losing / -1 gaining its row
+};
+
+// ---------------------------------------------------------------------------
 // Output
 
 // Puts the rows into their written order: sorted by the job's order, or with
@@ -1302,7 +1782,8 @@ bool Verify(const Job& job, const std::vector<Row>& rows)
         for (std::size_t j = i + 1; j < rows.size(); ++j)
             if (rows[i] == rows[j])
                 return Fail("two rows are alike");
-    if ((job.pairsCover || job.mode == "split34") && !EveryPairSharesRow(job.n, table))
+    if ((job.pairsCover || job.mode == "split34" || job.mode == "turan3") &&
+        !EveryPairSharesRow(job.n, table))
         return Fail("some pair shares no row");
     const std::vector<int> freq = IndexOccurrences(job.n, table);
     for (int i = 1; i <= job.n; ++i)
@@ -1389,6 +1870,8 @@ int main(int argc, char** argv)
     double t0 = 2.0, t1 = 0.15;
     double aim = 0.5;
     int repairDepth = 2;
+    long long fourAt = 0;
+    double fourScale = 4.0;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
         if (a == "--seed")
@@ -1399,6 +1882,10 @@ int main(int argc, char** argv)
             restarts = std::stoi(v);
         else if (a == "--endgame")
             repairDepth = std::stoi(v);
+        else if (a == "--four")
+            fourAt = std::stoll(v);
+        else if (a == "--t4")
+            fourScale = std::stod(v);
         else if (a == "--aim")
             aim = std::stod(v);
         else if (a == "--t0")
@@ -1429,6 +1916,12 @@ int main(int argc, char** argv)
         const auto joins = search.Run(iters, restarts, t0, t1, bestUnc);
         if (!joins.empty())
             rows = SplitTable(job.n - 22, joins);
+    } else if (job.mode == "turan3") {
+        if (job.p != 4 || job.t != 3 || job.parts[0] + job.parts[1] + job.parts[2] != job.n ||
+            *std::min_element(job.parts.begin(), job.parts.end()) < 3)
+            return Fail("turan3 needs p 4, t 3 and three parts of at least 3 adding up to n"), 2;
+        TuranSearch search(job, seed);
+        rows = search.Run(iters, restarts, t0, t1, aim, fourAt, fourScale, bestUnc);
     } else {
         CoverSearch search(job, seed);
         search.m_aim = aim;
@@ -1446,6 +1939,10 @@ int main(int argc, char** argv)
     how << "job " << jobPath.substr(jobPath.find_last_of('/') + 1) << " --seed " << seed << " --iters "
         << iters << " --restarts " << restarts << " --t0 " << t0 << " --t1 " << t1;
     if (job.mode != "split34")
-        how << " --aim " << aim << " --endgame " << repairDepth;
+        how << " --aim " << aim;
+    if (job.mode != "split34" && job.mode != "turan3")
+        how << " --endgame " << repairDepth;
+    if (job.mode == "turan3" && fourAt > 0)
+        how << " --four " << fourAt << " --t4 " << fourScale;
     return Write(job, ordered, outPath, how.str()) ? 0 : 1;
 }

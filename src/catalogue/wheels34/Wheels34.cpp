@@ -7,6 +7,9 @@ WheelIndexTable Wheel34Table(int n)
     switch (n) {
         case 36: return kWheel3_4_36;
         case 37: return kWheel3_4_37;
+        case 38: return kWheel3_4_38;
+        case 40: return kWheel3_4_40;
+        case 41: return kWheel3_4_41;
         default: return {};
     }
 }
