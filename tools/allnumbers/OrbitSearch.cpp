@@ -322,19 +322,33 @@ int main(int argc, char** argv)
             if (uncov.empty())
                 break;
             int target = uncov[uni(uncov.size())];
-            const auto& cands = rev[static_cast<std::size_t>(target)];
-            int b = cands[uni(cands.size())];
+            // Move one index of one row of a chosen orbit towards a 4-set of
+            // an uncovered orbit; the row's new orbit replaces the old one.
+            const auto& tm = o4.members[static_cast<std::size_t>(target)];
+            const Mask f = tm[uni(tm.size())];
+            const std::size_t k = uni(chosen.size());
+            const int a = chosen[k];
+            const auto& am = o6.members[static_cast<std::size_t>(a)];
+            const Mask r = am[uni(am.size())];
+            const Mask want = f & ~r, keep = r & ~f;
+            if (!want || !keep)
+                continue;
+            auto pick = [&](Mask m) {
+                int c = static_cast<int>(uni(static_cast<std::size_t>(std::popcount(m))));
+                while (c--)
+                    m &= m - 1;
+                return std::countr_zero(m);
+            };
+            const Mask r2 = (r & ~(Mask(1) << pick(keep))) | (Mask(1) << pick(want));
+            const int b = o6.idOfRank[static_cast<std::size_t>(Rank(r2))];
             if (in[static_cast<std::size_t>(b)])
                 continue;
             if (used + w6[static_cast<std::size_t>(b)] <= orbitBudget) {
                 add(b);
             } else {
-                std::size_t k = uni(chosen.size());
-                if (used - w6[static_cast<std::size_t>(chosen[k])] + w6[static_cast<std::size_t>(b)] >
-                    orbitBudget)
+                if (used - w6[static_cast<std::size_t>(a)] + w6[static_cast<std::size_t>(b)] > orbitBudget)
                     continue;
                 long long before = cost;
-                int a = chosen[k];
                 removeAt(k);
                 add(b);
                 long long delta = cost - before;
