@@ -505,7 +505,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "  assembled %d rows, check %s %s\n", R, ok ? "passed" : "FAILED", why.c_str());
         if (!ok)
             continue;
-        std::vector<int> freq = IndexFrequencies(v, rows);
+        std::vector<int> freq = IndexOccurrences(v, rows);
         std::printf("// v=%d R=%d group %s seed %u; index use:", v, R, spec.c_str(), seed);
         for (int i = 1; i <= v; ++i)
             std::printf(" %d", freq[static_cast<std::size_t>(i)]);

@@ -498,7 +498,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "  check %s %s\n", ok ? "passed" : "FAILED", why.c_str());
     if (!ok)
         return 1;
-    std::vector<int> freq = IndexFrequencies(v, rows);
+    std::vector<int> freq = IndexOccurrences(v, rows);
     std::printf("// v=%d R=%d parts %s seed %llu; index use:", v, R, partSpec.c_str(),
                 static_cast<unsigned long long>(seed));
     for (int i = 1; i <= v; ++i)
