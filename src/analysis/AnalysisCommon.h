@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,14 @@
 // Shared vocabulary of the analysis computations: result codes, the callbacks
 // through which the Analyse page drives a long computation, and the two-column
 // result tables that the page shows.
+
+// A number in decimal, the same in every locale.
+inline std::string DecimalText(long long v)
+{
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
 
 // Result codes of the analysis operations.
 enum AnalysisResult : int {

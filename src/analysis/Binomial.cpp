@@ -55,3 +55,15 @@ long long BinomialExact(int n, int k)
         r = r * (n - i) / (i + 1);
     return r;
 }
+
+const BinomialTable& SmallBinomials()
+{
+    static const BinomialTable table = [] {
+        BinomialTable t{};
+        for (int n = 0; n <= 64; ++n)
+            for (int k = 0; k <= 7; ++k)
+                t.c[n][k] = BinomialExact(n, k);
+        return t;
+    }();
+    return table;
+}

@@ -12,6 +12,14 @@ int Binomial(int n, int k);
 // count must not be cut to 32 bits.
 long long BinomialExact(int n, int k);
 
+// C(n, k) for 0 <= n <= 64 and 0 <= k <= 7 (0 when k > n), computed once;
+// the inner loops of the analysis read it directly.
+struct BinomialTable {
+    long long c[65][8];
+    long long operator()(int n, int k) const { return (n < 0 || n > 64 || k < 0 || k > 7) ? 0 : c[n][k]; }
+};
+const BinomialTable& SmallBinomials();
+
 inline constexpr const char* kTextBinomialBadK =
     "In der Funktion Binomial(n,k) falscher \r\nParameter k ( <0 oder >7) !";
 

@@ -46,13 +46,6 @@ int PlaceCombinations(int n, int k, std::array<std::array<int, 6>, 35>& out)
     return count;
 }
 
-std::string ToText(long long v)
-{
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
 }  // namespace
 
 const char* CoverageTooFewNumbersText(int k)
@@ -179,13 +172,13 @@ std::string FormatCoverageShare(long long covered, long long total)
 std::array<std::array<std::string, 2>, 2> CoverageTableRows(int k, int nSystemNumbers,
                                                             const CoverageResult& r)
 {
-    const std::string kk = ToText(k);
+    const std::string kk = DecimalText(k);
     std::array<std::array<std::string, 2>, 2> rows;
-    rows[0][0] = "Bei " + ToText(nSystemNumbers) + " Systemzahlen gibt es insgesamt ";
-    rows[0][1] = ToText(r.nTotal) + " " + kk + "-er";
+    rows[0][0] = "Bei " + DecimalText(nSystemNumbers) + " Systemzahlen gibt es insgesamt ";
+    rows[0][1] = DecimalText(r.nTotal) + " " + kk + "-er";
     rows[1][0] = "Und dieses System beinhaltet ";
     rows[1][1] =
-        ToText(r.nCovered) + " " + kk + "-er oder " + FormatCoverageShare(r.nCovered, r.nTotal) + " %";
+        DecimalText(r.nCovered) + " " + kk + "-er oder " + FormatCoverageShare(r.nCovered, r.nTotal) + " %";
     return rows;
 }
 

@@ -1,7 +1,6 @@
 #include "analysis/GuaranteeCheck.h"
 
 #include <algorithm>
-#include <charconv>
 #include <new>
 #include <string>
 #include <vector>
@@ -13,46 +12,33 @@
 
 namespace {
 
-std::string ToText(long long v)
-{
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
 std::string DrawText(const std::array<std::uint8_t, 6>& draw)
 {
     if (draw[0] == 0)
         return std::string();
     std::string s;
     for (std::uint8_t v : draw)
-        s += ToText(v) + " ";
+        s += DecimalText(v) + " ";
     return s;
 }
 
 std::string Title(int k)
 {
-    return "Die " + ToText(k) + "-er Garantie";
+    return "Die " + DecimalText(k) + "-er Garantie";
 }
 
 void HeadRows(AnalysisTable& t, int k, int sz, long long nDraws, const char* state)
 {
-    const std::string bei = "Bei " + ToText(sz) + " Systemzahlen gibt es";
+    const std::string bei = "Bei " + DecimalText(sz) + " Systemzahlen gibt es";
     t.rows.push_back({Title(k), state});
-    t.rows.push_back({bei, ToText(Binomial(sz, k)) + " " + ToText(k) + "-er insgesamt"});
-    t.rows.push_back({bei, ToText(nDraws) + " 6-er insgesamt"});
+    t.rows.push_back({bei, DecimalText(Binomial(sz, k)) + " " + DecimalText(k) + "-er insgesamt"});
+    t.rows.push_back({bei, DecimalText(nDraws) + " 6-er insgesamt"});
 }
 
 // Colex rank of a set of positions given as a mask (bits ascending).
 struct Ranker
 {
-    long long c[65][8];
-    Ranker()
-    {
-        for (int n = 0; n <= 64; ++n)
-            for (int k = 0; k <= 7; ++k)
-                c[n][k] = BinomialExact(n, k);
-    }
+    const long long (&c)[65][8] = SmallBinomials().c;
     long long Rank(const int* pos, int k) const
     {
         long long r = 0;
@@ -191,8 +177,8 @@ AnalysisTable GuaranteeInterimTable(int k, int nSystemNumbers, long long nDraws,
     AnalysisTable t;
     t.valueWidth = 140;
     HeadRows(t, k, nSystemNumbers, nDraws, "... wird geprüft ...");
-    t.rows.push_back({"Progress", ToText(progress) + " %"});
-    t.rows.push_back({"Gerade geprüfte Systemreihe ", ToText(i) + " von " + ToText(nDraws)});
+    t.rows.push_back({"Progress", DecimalText(progress) + " %"});
+    t.rows.push_back({"Gerade geprüfte Systemreihe ", DecimalText(i) + " von " + DecimalText(nDraws)});
     t.rows.push_back({"Diese geprüfte Systemreihe:", DrawText(draw)});
     t.rows.push_back({kTextPressSeveralTimes, kTextCtrlToCancel});
     return t;
@@ -206,7 +192,7 @@ int GuaranteeFinalProgress(const GuaranteeResult& r)
 AnalysisTable GuaranteeFinalTable(int k, int nSystemNumbers, const GuaranteeResult& r, int nNumbersPerRow)
 {
     AnalysisTable t;
-    const std::string of = ToText(r.nDraw) + " von " + ToText(r.nDraws);
+    const std::string of = DecimalText(r.nDraw) + " von " + DecimalText(r.nDraws);
     if (r.bKept) {
         t.valueWidth = 140;
         t.markRow0 = AnalysisTable::kMarkKept;
@@ -218,7 +204,7 @@ AnalysisTable GuaranteeFinalTable(int k, int nSystemNumbers, const GuaranteeResu
         t.valueWidth = nNumbersPerRow == 6 ? 170 : 140;
         t.markRow0 = AnalysisTable::kMarkBroken;
         HeadRows(t, k, nSystemNumbers, r.nDraws, "ist NICHT erfüllt");
-        t.rows.push_back({"Progress", ToText(std::max(r.progress, 1)) + " %"});
+        t.rows.push_back({"Progress", DecimalText(std::max(r.progress, 1)) + " %"});
         t.rows.push_back({"Erste Problemreihe ", of});
         t.rows.push_back({"Diese erste Problemreihe:", DrawText(r.draw)});
     }

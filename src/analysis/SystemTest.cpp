@@ -1,6 +1,5 @@
 #include "analysis/SystemTest.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,30 +9,6 @@
 
 namespace {
 
-std::string ToText(long long v)
-{
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-struct ChooseTable
-{
-    long long c[65][8];
-    ChooseTable()
-    {
-        for (int n = 0; n <= 64; ++n)
-            for (int k = 0; k <= 7; ++k)
-                c[n][k] = BinomialExact(n, k);
-    }
-    long long operator()(int n, int k) const { return (n < 0 || k < 0 || k > 7) ? 0 : c[n][k]; }
-};
-const ChooseTable& Choose()
-{
-    static const ChooseTable t;
-    return t;
-}
-
 // Row-draw pairs with h hits over the draws up to and including the draw at
 // the given positions (lexicographic order of the positions). The draws before
 // it fall into blocks: the first j positions fixed as in the draw, the next
@@ -42,7 +17,7 @@ const ChooseTable& Choose()
 // ones, whose count is hypergeometric in a = the row's positions above v.
 void TalliesUpTo(const std::vector<std::uint64_t>& masks, int sz, const int* d, long long* t)
 {
-    const ChooseTable& C = Choose();
+    const BinomialTable& C = SmallBinomials();
     const std::uint64_t all = sz >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << sz) - 1;
     std::uint64_t prefix = 0;
     int lowV = 0;
@@ -87,12 +62,12 @@ AnalysisTable SystemTestTable(const SystemTestTallies& t, int progress)
     AnalysisTable tab;
     tab.parameterWidth = 210;
     tab.valueWidth = progress < 0 ? 140 : 170;
-    tab.rows.push_back({"Dreier", ToText(t.nDreier)});
-    tab.rows.push_back({"Vierer", ToText(t.nVierer)});
-    tab.rows.push_back({"Fünfer", ToText(t.nFuenfer)});
-    tab.rows.push_back({"Sechser", ToText(t.nSechser)});
+    tab.rows.push_back({"Dreier", DecimalText(t.nDreier)});
+    tab.rows.push_back({"Vierer", DecimalText(t.nVierer)});
+    tab.rows.push_back({"Fünfer", DecimalText(t.nFuenfer)});
+    tab.rows.push_back({"Sechser", DecimalText(t.nSechser)});
     if (progress >= 0) {
-        tab.rows.push_back({"Progress", ToText(progress) + " %"});
+        tab.rows.push_back({"Progress", DecimalText(progress) + " %"});
         tab.rows.push_back({kTextPressSeveralTimes, kTextCtrlToCancel});
     }
     return tab;
@@ -123,7 +98,7 @@ int RunSystemTest(const DrawSnapshot& s, const AnalysisCallbacks& cb, SystemTest
     }
     // The totals: a row with r of the system numbers meets
     // C(r, h) · C(SZ - r, 6 - h) draws in exactly h numbers.
-    const ChooseTable& C = Choose();
+    const BinomialTable& C = SmallBinomials();
     long long t[7] = {};
     for (std::uint64_t m : masks) {
         const int r = __builtin_popcountll(m);

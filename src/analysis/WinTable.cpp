@@ -37,22 +37,6 @@ constexpr int kKeyShift4 = 21;
 constexpr int kKeyShift5 = 42;
 constexpr std::uint64_t kKeyField = (std::uint64_t{1} << 21) - 1;
 
-struct ChooseTable
-{
-    long long c[65][8];
-    ChooseTable()
-    {
-        for (int n = 0; n <= 64; ++n)
-            for (int k = 0; k <= 7; ++k)
-                c[n][k] = BinomialExact(n, k);
-    }
-};
-const ChooseTable& Choose()
-{
-    static const ChooseTable t;
-    return t;
-}
-
 // Patterns in order of first appearance, found again through a hash table.
 class PatternList
 {
@@ -528,20 +512,13 @@ private:
     long long m_slotCount[256] = {};
 };
 
-std::string ToText(long long v)
-{
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
 std::string CountText(int v)
 {
     if (v == 0)
         return "  -";
     if (v < 10)
-        return "  " + ToText(v);
-    return ToText(v);
+        return "  " + DecimalText(v);
+    return DecimalText(v);
 }
 
 std::string PercentText(long long frequency, double total)
@@ -611,7 +588,7 @@ int ComputeWinStagesUnguarded(const WinTableInput& in, int m, bool plain, bool b
         return kAnalysisTooManyNumbers;
     if (in.nRows > kMaxRowsPerCount)
         return kAnalysisTooManySystemRows;
-    const long long total = Choose().c[sz][m];
+    const long long total = SmallBinomials().c[sz][m];
     nThreads = std::clamp(nThreads, 1, 64);
     // More ranges than workers, so that a slow range does not hold the others
     // up; merged in range order, which keeps the order of first appearance.
@@ -837,7 +814,7 @@ std::array<std::string, 11> WinTableRowTexts(bool bSummary, int rowIndex, const 
                                              int stageCount, const WinPattern& p, double total)
 {
     std::array<std::string, 11> t;
-    std::string n = ToText(rowIndex + 1);
+    std::string n = DecimalText(rowIndex + 1);
     if (n.size() < 4)
         n.insert(0, 4 - n.size(), '0');
     t[0] = n + "  ";
@@ -858,7 +835,7 @@ std::array<std::string, 11> WinTableRowTexts(bool bSummary, int rowIndex, const 
         t[6] = CountText(p.n4);
         t[7] = CountText(p.n3z);
         t[8] = CountText(p.n3);
-        t[9] = ToText(p.frequency);
+        t[9] = DecimalText(p.frequency);
         t[10] = PercentText(p.frequency, total);
     }
     return t;
@@ -866,7 +843,7 @@ std::array<std::string, 11> WinTableRowTexts(bool bSummary, int rowIndex, const 
 
 std::string WinTableCaption(int nSystemNumbers, int nRows)
 {
-    return "Anzahl der Gewinne der Klassen. " + ToText(nSystemNumbers) + " SZ, " + ToText(nRows) + " Spiele";
+    return "Anzahl der Gewinne der Klassen. " + DecimalText(nSystemNumbers) + " SZ, " + DecimalText(nRows) + " Spiele";
 }
 
 void ResetWinTable()

@@ -1,16 +1,10 @@
 #include "analysis/WinTableHtml.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "analysis/AnalysisCommon.h"
 
 namespace {
-
-std::string ToText(long long v)
-{
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
 
 // UTF-8 to ISO-8859-1; "*" dropped.
 std::string TitleBytes(const std::string& utf8)
@@ -83,7 +77,7 @@ std::string BuildWinTableHtml(const std::string& title, const std::string& webAd
     h += "<tr><td colspan=\"2\" align=\"center\" valign=\"top\"><div align=\"center\"><font size=\"2\" "
          "face=\"Verdana, Helvetica, Arial, sans-serif\">Erweiterte Gewinntabelle zum Lottosystem mit "
          "<strong>";
-    h += ToText(nSystemNumbers) + " Systemzahlen</strong> in <strong>" + ToText(nRows) +
+    h += DecimalText(nSystemNumbers) + " Systemzahlen</strong> in <strong>" + DecimalText(nRows) +
          " Spielreihen</strong>.</font></div></td></tr>\r\n";
     h += spacer;
     h += "<tr>\r\n<td colspan=\"2\" align=\"center\" valign=\"top\">\r\n";
