@@ -8,6 +8,7 @@ WheelIndexTable Wheel34Table(int n)
         case 36: return kWheel3_4_36;
         case 37: return kWheel3_4_37;
         case 38: return kWheel3_4_38;
+        case 39: return kWheel3_4_39;
         case 40: return kWheel3_4_40;
         case 41: return kWheel3_4_41;
         default: return {};
