@@ -281,6 +281,7 @@ TEST(FoundWheels34, GuaranteeOrderAndPairs)
 {
     for (const Wheel34Case& c : {Wheel34Case{36, kWheel3_4_36, 239}, Wheel34Case{37, kWheel3_4_37, 263},
                                  Wheel34Case{38, kWheel3_4_38, 288}, Wheel34Case{39, kWheel3_4_39, 308},
-                                 Wheel34Case{40, kWheel3_4_40, 326}, Wheel34Case{41, kWheel3_4_41, 353}})
+                                 Wheel34Case{40, kWheel3_4_40, 326}, Wheel34Case{41, kWheel3_4_41, 353},
+                                 Wheel34Case{42, kWheel3_4_42, 372}})
         CheckWheel34(c);
 }

@@ -21,3 +21,4 @@ extern const std::array<WheelIndexRow, 288> kWheel3_4_38;
 extern const std::array<WheelIndexRow, 308> kWheel3_4_39;
 extern const std::array<WheelIndexRow, 326> kWheel3_4_40;
 extern const std::array<WheelIndexRow, 353> kWheel3_4_41;
+extern const std::array<WheelIndexRow, 372> kWheel3_4_42;

@@ -11,6 +11,7 @@ WheelIndexTable Wheel34Table(int n)
         case 39: return kWheel3_4_39;
         case 40: return kWheel3_4_40;
         case 41: return kWheel3_4_41;
+        case 42: return kWheel3_4_42;
         default: return {};
     }
 }
