@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "catalogue/AllNumbersDesigns.h"
+#include "catalogue/WheelProperties.h"
 
 namespace {
 
@@ -127,6 +129,34 @@ TEST(AllNumbersDesignPlacement, FixedTableRowsLandOnTheFixedDesignRows)
             }
             EXPECT_EQ(local, c.expected[i].second);
         }
+    }
+}
+
+TEST(AllNumbersDesign27, EveryFourOfItsIndicesHaveThreeInOneRow)
+{
+    const WheelIndexTable rows = kAllNumbersDesign27;
+    ASSERT_EQ(rows.size(), 86u);
+    std::string why;
+    ASSERT_TRUE(RowsAreWellFormed(27, rows, &why)) << why;
+    EXPECT_TRUE(RowsAreDistinct(rows, &why)) << why;
+    EXPECT_TRUE(UsesEveryIndex(27, rows));
+    std::vector<int> first;
+    EXPECT_TRUE(CoversAllPSubsets(27, rows, 4, 3, &first))
+        << "four indices without three in a row: " << ::testing::PrintToString(first);
+    // Not every triple lies in a row: the design gives nothing for three drawn
+    // numbers, and six drawn numbers need the Steiner part besides it.
+    EXPECT_GT(CountUncoveredPSubsets(27, rows, 3, 3), 0);
+}
+
+TEST(AllNumbersDesign27, HoldsTheFixedRowsAtTheirPlaces)
+{
+    const auto cases = Cases();
+    const GroupCase& c163 = cases[1];
+    ASSERT_STREQ(c163.name, "163");
+    for (const auto& [designRow, indices] : c163.expected) {
+        const WheelIndexRow& row = kAllNumbersDesign27[static_cast<std::size_t>(designRow - 1)];
+        EXPECT_EQ(Row({row[0], row[1], row[2], row[3], row[4], row[5]}), indices)
+            << "design row " << designRow;
     }
 }
 
