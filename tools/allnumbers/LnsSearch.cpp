@@ -4,8 +4,8 @@
 //
 //   lnssearch V --place FILE
 //   lnssearch V SEED SECONDS [--k K] [--kmax K] [--cbc S] [--cand M]
-//             [--anneal S] [--temp T] [--fixed] [--start FILE] [--freeze N]
-//             [--save FILE] [--out FILE] [--cbcdir DIR]
+//             [--anneal S] [--temp T] [--reduce R0] [--fixed] [--start FILE]
+//             [--freeze N] [--save FILE] [--out FILE] [--cbcdir DIR]
 //
 // V is 23 (54 rows) or 27 (86 rows). The search first anneals for --anneal
 // seconds (cost: 4-sets with no row holding three of them; move: one index of
@@ -16,16 +16,20 @@
 // 4-sets as an integer program, solves it with `cbc` (at most S seconds, the
 // program must be on PATH) and keeps the result when it leaves no more 4-sets
 // open; short annealing runs between the exact steps keep the rows moving.
+// --reduce R0 searches the other way round: it anneals R0 rows (more than
+// the row count) until they cover every 4-set, then re-covers the 4-sets left
+// open by K removed rows with as few rows as cbc finds, so the row count can
+// only drop, until it reaches the target.
 // --fixed keeps the fixed rows of the tables in place during the search;
 // without it the search runs on all rows and the fixed rows are found at the
 // end among the result's rows with the same pattern of intersections, then
 // the indices are relabelled so that they read exactly as given.
 // --start reads rows (six 1-based indices a line; fewer than the row count
 // are filled up with random rows), --freeze N keeps its first N rows in place
-// (rows chosen by other means, e.g. whole orbits of a group), --save writes the best rows
-// in that form whenever they improve, --out receives the found design as C++
-// rows in table order (fixed rows at their places, the others ascending),
-// checked with the shared property checker first. The exit code is 0 when a
+// (rows chosen by other means, e.g. whole orbits of a group), --save writes
+// the best rows in that form whenever they improve, --out receives the found
+// design as C++ rows in table order (fixed rows at their places, the others
+// ascending), checked with the shared property checker first. The exit code is 0 when a
 // design was found, 1 otherwise. Progress goes to standard error.
 //
 // --place FILE reads rows found elsewhere, places the fixed rows, checks
@@ -175,6 +179,14 @@ public:
         m_rows[i] = row;
         Apply(row, +1);
     }
+    void EraseEmptyRows()
+    {
+        for (std::size_t i = m_rows.size(); i-- > 0;)
+            if (m_rows[i] == 0) {
+                m_rows.erase(m_rows.begin() + static_cast<long>(i));
+                m_fixed.erase(m_fixed.begin() + static_cast<long>(i));
+            }
+    }
     bool HasRow(Mask row) const { return std::find(m_rows.begin(), m_rows.end(), row) != m_rows.end(); }
 
     // Annealing at a fixed temperature for the given number of moves; answers
@@ -289,6 +301,8 @@ private:
     }
     void Apply(Mask row, int sign)
     {
+        if (row == 0)
+            return;
         ForCovered(row, [&](Mask q) { Bump(q, sign); });
     }
     int Delta(Mask row, int x, int y) const
@@ -348,6 +362,7 @@ struct Options
     double annealSeconds = 60;
     double temp = 0.55;
     bool fixed = false;
+    int reduceFrom = 0;  // 0: search at the row count; else start here and take rows away
     int freeze = 0;
     std::string start, save, out, cbcDir = ".";
 };
@@ -358,6 +373,7 @@ struct Options
 std::vector<std::size_t> SolveCoverage(const std::vector<std::vector<int>>& cover, int nOpen, int k,
                                        const Options& opt, const std::string& tag, int& value)
 {
+    // k < 0: cover every open 4-set with as few rows as possible
     std::vector<std::vector<std::size_t>> by(static_cast<std::size_t>(nOpen));
     for (std::size_t i = 0; i < cover.size(); ++i)
         for (int q : cover[i])
@@ -365,6 +381,28 @@ std::vector<std::size_t> SolveCoverage(const std::vector<std::vector<int>>& cove
     const std::string lp = opt.cbcDir + "/lns_" + tag + ".lp";
     const std::string sol = opt.cbcDir + "/lns_" + tag + ".sol";
     {
+        std::ofstream f(lp);
+        if (k < 0) {
+            f << "Minimize\n obj:";
+            for (std::size_t i = 0; i < cover.size(); ++i)
+                f << " + x" << i;
+            f << "\nSubject To\n";
+            for (int q = 0; q < nOpen; ++q) {
+                const auto& b = by[static_cast<std::size_t>(q)];
+                if (b.empty())
+                    return {};
+                f << " q" << q << ":";
+                for (std::size_t i : b)
+                    f << " + x" << i;
+                f << " >= 1\n";
+            }
+            f << "Binary\n";
+            for (std::size_t i = 0; i < cover.size(); ++i)
+                f << " x" << i << "\n";
+            f << "End\n";
+        }
+    }
+    if (k >= 0) {
         std::ofstream f(lp);
         f << "Maximize\n obj:";
         bool any = false;
@@ -423,7 +461,9 @@ std::vector<std::size_t> SolveCoverage(const std::vector<std::vector<int>>& cove
 
 // One large-neighbourhood step: removes k free rows, re-solves them and keeps
 // the result when it is no worse. Answers true when it kept a change.
-bool LnsStep(State& st, int k, const Options& opt, const std::string& tag)
+// With reduce set the rows cover everything and the step re-covers the open
+// 4-sets with as few rows as it can (at most k), so the row count may drop.
+bool LnsStep(State& st, int k, const Options& opt, const std::string& tag, bool reduce = false)
 {
     auto& rng = st.Rng();
     const std::size_t before = st.Uncovered();
@@ -564,21 +604,23 @@ bool LnsStep(State& st, int k, const Options& opt, const std::string& tag)
         cand2.push_back(cand[i]);
     }
     int value = -1;
-    const std::vector<std::size_t> chosen =
-        SolveCoverage(cov2, static_cast<int>(open.size()), static_cast<int>(pick.size()), opt, tag, value);
-    bool ok = chosen.size() == pick.size();
+    const std::vector<std::size_t> chosen = SolveCoverage(
+        cov2, static_cast<int>(open.size()), reduce ? -1 : static_cast<int>(pick.size()), opt, tag, value);
+    bool ok = reduce ? !chosen.empty() && chosen.size() <= pick.size() : chosen.size() == pick.size();
     if (ok) {
-        for (std::size_t n = 0; n < pick.size(); ++n)
+        for (std::size_t n = 0; n < chosen.size(); ++n)
             st.SetRow(pick[n], cand2[chosen[n]]);
         ok = st.Uncovered() <= before;
         if (!ok) {
-            for (std::size_t n = 0; n < pick.size(); ++n)
+            for (std::size_t n = 0; n < chosen.size(); ++n)
                 st.RemoveRow(pick[n]);
         }
     }
     if (!ok)
         for (std::size_t n = 0; n < pick.size(); ++n)
             st.SetRow(pick[n], removed[n]);
+    else if (reduce)
+        st.EraseEmptyRows();
     std::fprintf(stderr, "  lns k=%zu open=%zu cand=%zu -> %zu (cbc %d)\n", pick.size(), open.size(),
                  cand2.size(), st.Uncovered(), value);
     return ok;
@@ -734,11 +776,11 @@ std::vector<Mask> LoadRows(const std::string& file)
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(
-            stderr,
-            "usage: lnssearch V SEED SECONDS [--k K] [--kmax K] [--cbc S] [--cand M] [--anneal S] "
-            "[--temp T] [--fixed] [--start FILE] [--freeze N] [--save FILE] [--out FILE] [--cbcdir DIR]\n"
-            "       lnssearch V --place FILE\n");
+        std::fprintf(stderr,
+                     "usage: lnssearch V SEED SECONDS [--k K] [--kmax K] [--cbc S] [--cand M] [--anneal S] "
+                     "[--temp T] [--reduce R0] [--fixed] [--start FILE] [--freeze N] [--save FILE] [--out "
+                     "FILE] [--cbcdir DIR]\n"
+                     "       lnssearch V --place FILE\n");
         return 2;
     }
     InitBinom();
@@ -794,6 +836,8 @@ int main(int argc, char** argv)
             opt.temp = std::atof(next().c_str());
         else if (a == "--fixed")
             opt.fixed = true;
+        else if (a == "--reduce")
+            opt.reduceFrom = std::atoi(next().c_str());
         else if (a == "--freeze")
             opt.freeze = std::atoi(next().c_str());
         else if (a == "--start")
@@ -833,7 +877,8 @@ int main(int argc, char** argv)
         st.AddRow(init[i], fixed);
         used.insert(init[i]);
     }
-    while (static_cast<int>(st.Rows().size()) < t.rows) {
+    const int startRows = std::max(t.rows, opt.reduceFrom);
+    while (static_cast<int>(st.Rows().size()) < startRows) {
         Mask m = 0;
         while (std::popcount(m) < 6)
             m |= Mask(1) << (rng() % static_cast<unsigned>(v));
@@ -863,6 +908,33 @@ int main(int argc, char** argv)
         }
     }
     const std::string tag = std::to_string(v) + "_" + std::to_string(seed);
+    if (opt.reduceFrom > t.rows) {
+        // first a full cover with the larger row count, then fewer rows
+        while (st.Uncovered() > 0 && Since(start) < seconds) {
+            st.Anneal(2000000, opt.temp, annealBest);
+            st.Reset(annealBest);
+            std::fprintf(stderr, "%7.1fs %zu rows: uncovered %zu\n", Since(start), st.Rows().size(),
+                         st.Uncovered());
+        }
+        std::size_t fewest = st.Uncovered() == 0 ? st.Rows().size() : 0;
+        while (st.Uncovered() == 0 && static_cast<int>(st.Rows().size()) > t.rows && Since(start) < seconds) {
+            const int k = opt.kMin + static_cast<int>(rng() % static_cast<unsigned>(opt.kMax - opt.kMin + 1));
+            LnsStep(st, k, opt, tag, true);
+            if (st.Rows().size() < fewest) {
+                fewest = st.Rows().size();
+                if (!opt.save.empty())
+                    SaveRows(opt.save, st.Rows());
+            }
+            std::fprintf(stderr, "%7.1fs reduce: %zu rows cover everything\n", Since(start),
+                         st.Rows().size());
+        }
+        if (static_cast<int>(st.Rows().size()) != t.rows || st.Uncovered() > 0) {
+            std::fprintf(stderr, "no design: fewest rows covering everything %zu\n", fewest);
+            return 1;
+        }
+        best = st.Rows();
+        bestCount = 0;
+    }
     long long step = 0;
     while (st.Uncovered() > 0 && Since(start) < seconds) {
         const int k = opt.kMin + static_cast<int>(rng() % static_cast<unsigned>(opt.kMax - opt.kMin + 1));
