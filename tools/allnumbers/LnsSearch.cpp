@@ -26,7 +26,7 @@
 // the indices are relabelled so that they read exactly as given.
 // --start reads rows (six 1-based indices a line; fewer than the row count
 // are filled up with random rows), --freeze N keeps its first N rows in place
-// (rows chosen by other means, e.g. whole orbits of a group), --save writes
+// (rows chosen by other means, e.g. the orbits orbit_ilp.py picks), --save writes
 // the best rows in that form whenever they improve, --out receives the found
 // design as C++ rows in table order (fixed rows at their places, the others
 // ascending), checked with the shared property checker first. The exit code is 0 when a
