@@ -754,21 +754,40 @@ void SaveRows(const std::string& file, const std::vector<Mask>& rows)
     }
 }
 
-std::vector<Mask> LoadRows(const std::string& file)
+// Rows of six different indices 1..v, one a line; false (with a message)
+// when the file cannot be read or holds anything else.
+bool LoadRows(const std::string& file, int v, std::vector<Mask>& rows)
 {
-    std::vector<Mask> rows;
+    rows.clear();
     std::ifstream f(file);
+    if (!f) {
+        std::fprintf(stderr, "cannot read %s\n", file.c_str());
+        return false;
+    }
     std::string line;
+    int lineNo = 0;
     while (std::getline(f, line)) {
+        ++lineNo;
         std::istringstream ls(line);
         Mask m = 0;
-        int x;
-        while (ls >> x)
-            m |= Mask(1) << (x - 1);
-        if (m)
-            rows.push_back(m);
+        int x, n = 0;
+        bool ok = true;
+        while (ls >> x) {
+            ok = ok && x >= 1 && x <= v && !((m >> (x - 1)) & 1);
+            if (ok)
+                m |= Mask(1) << (x - 1);
+            ++n;
+        }
+        if (n == 0 && ls.eof())
+            continue;  // empty line
+        if (!ok || n != 6 || !ls.eof()) {
+            std::fprintf(stderr, "%s:%d: not a row of six different indices 1..%d\n", file.c_str(), lineNo,
+                         v);
+            return false;
+        }
+        rows.push_back(m);
     }
-    return rows;
+    return true;
 }
 
 }  // namespace
@@ -793,7 +812,9 @@ int main(int argc, char** argv)
         // a design found elsewhere: count what it leaves open, place the
         // fixed rows, check it and print it like a found one
         const Target t = MakeTarget(v);
-        const std::vector<Mask> rows = LoadRows(argv[3]);
+        std::vector<Mask> rows;
+        if (!LoadRows(argv[3], v, rows))
+            return 2;
         std::vector<WheelIndexRow> w;
         for (Mask r : rows) {
             WheelIndexRow x{};
@@ -859,9 +880,12 @@ int main(int argc, char** argv)
     State st(v, seed);
     std::mt19937_64& rng = st.Rng();
     const Mask all = (Mask(1) << v) - 1;
-    std::vector<Mask> init = opt.start.empty() ? std::vector<Mask>{} : LoadRows(opt.start);
-    if (static_cast<int>(init.size()) > t.rows) {
-        std::fprintf(stderr, "%s holds %zu rows, not %d\n", opt.start.c_str(), init.size(), t.rows);
+    std::vector<Mask> init;
+    if (!opt.start.empty() && !LoadRows(opt.start, v, init))
+        return 2;
+    if (static_cast<int>(init.size()) > std::max(t.rows, opt.reduceFrom)) {
+        std::fprintf(stderr, "%s holds %zu rows, more than %d\n", opt.start.c_str(), init.size(),
+                     std::max(t.rows, opt.reduceFrom));
         return 2;
     }
     std::unordered_set<Mask> used;
