@@ -4,8 +4,9 @@
 //
 //   lnssearch V --place FILE
 //   lnssearch V SEED SECONDS [--k K] [--kmax K] [--cbc S] [--cand M]
-//             [--anneal S] [--temp T] [--reduce R0] [--fixed] [--start FILE]
-//             [--freeze N] [--save FILE] [--out FILE] [--cbcdir DIR]
+//             [--anneal S] [--temp T] [--reduce R0] [--fixed] [--cyclic N]
+//             [--start FILE] [--freeze N] [--save FILE] [--out FILE]
+//             [--cbcdir DIR]
 //
 // V is 23 (54 rows) or 27 (86 rows). The search first anneals for --anneal
 // seconds (cost: 4-sets with no row holding three of them; move: one index of
@@ -24,6 +25,10 @@
 // without it the search runs on all rows and the fixed rows are found at the
 // end among the result's rows with the same pattern of intersections, then
 // the indices are relabelled so that they read exactly as given.
+// --cyclic N starts from N whole orbits of rows under the shift i -> i+1
+// (mod V) that leave few 4-sets uncovered, filled up with random rows; such
+// starts anneal to far fewer uncovered 4-sets than random ones (23: 2 orbits,
+// 27: 3 orbits).
 // --start reads rows (six 1-based indices a line; fewer than the row count
 // are filled up with random rows), --freeze N keeps its first N rows in place
 // (rows chosen by other means, e.g. the orbits orbit_ilp.py picks), --save writes
@@ -364,6 +369,7 @@ struct Options
     bool fixed = false;
     int reduceFrom = 0;  // 0: search at the row count; else start here and take rows away
     int freeze = 0;
+    int cyclic = 0;  // whole orbits of the cyclic shift to start from
     std::string start, save, out, cbcDir = ".";
 };
 
@@ -790,6 +796,133 @@ bool LoadRows(const std::string& file, int v, std::vector<Mask>& rows)
     return true;
 }
 
+Mask Shift(Mask m, int t, int v)  // every index i becomes (i + t) mod v
+{
+    const Mask all = (Mask(1) << v) - 1;
+    return ((m << t) | (m >> (v - t))) & all;
+}
+
+// Rows for a start: `orbits` whole orbits of rows under the shift i -> i+1
+// (mod v), each of v rows, chosen so that they leave few 4-sets uncovered:
+// the best pairs of orbits by an exhaustive search, then for the best of them
+// the best further orbits one by one. Ties are broken at random.
+std::vector<Mask> CyclicStart(int v, int orbits, std::mt19937_64& rng)
+{
+    // orbits of 4-sets and of 6-sets; every orbit holds a set with index 0
+    std::vector<int> orbit4(static_cast<std::size_t>(g_binom[v][4]), -1);
+    std::vector<int> size4;
+    const Mask all = (Mask(1) << v) - 1;
+    auto canon = [&](Mask m) {
+        Mask best = m;
+        for (int t = 1; t < v; ++t)
+            best = std::min(best, Shift(m, t, v));
+        return best;
+    };
+    std::vector<Mask> reps4;
+    for (Mask m = 15; m <= all;) {
+        if (orbit4[static_cast<std::size_t>(Rank(m))] < 0) {
+            const int id = static_cast<int>(size4.size());
+            int n = 0;
+            for (int t = 0; t < v; ++t) {
+                int& o = orbit4[static_cast<std::size_t>(Rank(Shift(m, t, v)))];
+                if (o < 0) {
+                    o = id;
+                    ++n;
+                }
+            }
+            size4.push_back(n);
+        }
+        const Mask c = m & (~m + 1), r = m + c;
+        m = (((r ^ m) >> 2) / c) | r;
+    }
+    const std::size_t words = (size4.size() + 63) / 64;
+    std::vector<Mask> reps6;
+    std::vector<std::vector<std::uint64_t>> cover;
+    for (Mask m = 63; m <= all;) {
+        if ((m & 1) && canon(m) == m) {
+            bool full = true;  // only orbits of v rows
+            for (int t = 1; t < v && full; ++t)
+                full = Shift(m, t, v) != m;
+            if (full) {
+                std::vector<std::uint64_t> bits(words, 0);
+                const std::vector<int> p = Points(m);
+                for (int a = 0; a < 6; ++a)
+                    for (int b = a + 1; b < 6; ++b)
+                        for (int c = b + 1; c < 6; ++c) {
+                            const Mask t3 = (Mask(1) << p[a]) | (Mask(1) << p[b]) | (Mask(1) << p[c]);
+                            for (Mask o = all & ~t3; o; o &= o - 1) {
+                                const int id = orbit4[static_cast<std::size_t>(Rank(t3 | (o & (~o + 1))))];
+                                bits[static_cast<std::size_t>(id) / 64] |= std::uint64_t(1) << (id % 64);
+                            }
+                        }
+                reps6.push_back(m);
+                cover.push_back(std::move(bits));
+            }
+        }
+        const Mask c = m & (~m + 1), r = m + c;
+        m = (((r ^ m) >> 2) / c) | r;
+    }
+    auto open = [&](const std::vector<std::uint64_t>& bits) {
+        long long n = 0;
+        for (std::size_t id = 0; id < size4.size(); ++id)
+            if (!((bits[id / 64] >> (id % 64)) & 1))
+                n += size4[id];
+        return n;
+    };
+    std::vector<std::size_t> chosen;
+    std::vector<std::uint64_t> bits(words, 0);
+    if (orbits >= 2) {
+        // pairs covering the most orbits of 4-sets (by orbit count), ties at random
+        int bestCount = -1;
+        std::vector<std::pair<std::size_t, std::size_t>> best;
+        for (std::size_t i = 0; i < reps6.size(); ++i)
+            for (std::size_t j = i + 1; j < reps6.size(); ++j) {
+                int n = 0;
+                for (std::size_t w = 0; w < words; ++w)
+                    n += std::popcount(cover[i][w] | cover[j][w]);
+                if (n > bestCount) {
+                    bestCount = n;
+                    best.clear();
+                }
+                if (n == bestCount)
+                    best.push_back({i, j});
+            }
+        const auto [i, j] = best[rng() % best.size()];
+        chosen = {i, j};
+        for (std::size_t w = 0; w < words; ++w)
+            bits[w] = cover[i][w] | cover[j][w];
+    }
+    while (static_cast<int>(chosen.size()) < orbits) {
+        long long bestOpen = -1;
+        std::vector<std::size_t> best;
+        for (std::size_t k = 0; k < reps6.size(); ++k) {
+            if (std::find(chosen.begin(), chosen.end(), k) != chosen.end())
+                continue;
+            std::vector<std::uint64_t> b = bits;
+            for (std::size_t w = 0; w < words; ++w)
+                b[w] |= cover[k][w];
+            const long long n = open(b);
+            if (bestOpen < 0 || n < bestOpen) {
+                bestOpen = n;
+                best.clear();
+            }
+            if (n == bestOpen)
+                best.push_back(k);
+        }
+        const std::size_t k = best[rng() % best.size()];
+        chosen.push_back(k);
+        for (std::size_t w = 0; w < words; ++w)
+            bits[w] |= cover[k][w];
+    }
+    std::vector<Mask> rows;
+    for (std::size_t k : chosen)
+        for (int t = 0; t < v; ++t)
+            rows.push_back(Shift(reps6[k], t, v));
+    std::fprintf(stderr, "start: %d orbits of the shift, %zu rows leave %lld 4-sets uncovered\n", orbits,
+                 rows.size(), open(bits));
+    return rows;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -797,8 +930,10 @@ int main(int argc, char** argv)
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: lnssearch V SEED SECONDS [--k K] [--kmax K] [--cbc S] [--cand M] [--anneal S] "
-                     "[--temp T] [--reduce R0] [--fixed] [--start FILE] [--freeze N] [--save FILE] [--out "
-                     "FILE] [--cbcdir DIR]\n"
+                     "[--temp T]\n"
+                     "           [--reduce R0] [--fixed] [--cyclic N] [--start FILE] [--freeze N] "
+                     "[--save FILE]\n"
+                     "           [--out FILE] [--cbcdir DIR]\n"
                      "       lnssearch V --place FILE\n");
         return 2;
     }
@@ -859,6 +994,8 @@ int main(int argc, char** argv)
             opt.fixed = true;
         else if (a == "--reduce")
             opt.reduceFrom = std::atoi(next().c_str());
+        else if (a == "--cyclic")
+            opt.cyclic = std::atoi(next().c_str());
         else if (a == "--freeze")
             opt.freeze = std::atoi(next().c_str());
         else if (a == "--start")
@@ -883,13 +1020,15 @@ int main(int argc, char** argv)
     std::vector<Mask> init;
     if (!opt.start.empty() && !LoadRows(opt.start, v, init))
         return 2;
+    if (opt.start.empty() && opt.cyclic > 0)
+        init = CyclicStart(v, opt.cyclic, rng);
     if (static_cast<int>(init.size()) > std::max(t.rows, opt.reduceFrom)) {
         std::fprintf(stderr, "%s holds %zu rows, more than %d\n", opt.start.c_str(), init.size(),
                      std::max(t.rows, opt.reduceFrom));
         return 2;
     }
     std::unordered_set<Mask> used;
-    if (opt.fixed && init.empty())
+    if (opt.fixed && opt.start.empty())
         for (Mask f : t.fixedRows) {
             st.AddRow(f, true);
             used.insert(f);
@@ -898,10 +1037,14 @@ int main(int argc, char** argv)
         const bool fixed =
             static_cast<int>(i) < opt.freeze ||
             (opt.fixed && std::find(t.fixedRows.begin(), t.fixedRows.end(), init[i]) != t.fixedRows.end());
-        st.AddRow(init[i], fixed);
-        used.insert(init[i]);
+        if (used.insert(init[i]).second)
+            st.AddRow(init[i], fixed);
     }
     const int startRows = std::max(t.rows, opt.reduceFrom);
+    if (static_cast<int>(st.Rows().size()) > startRows) {
+        std::fprintf(stderr, "the start holds %zu rows, more than %d\n", st.Rows().size(), startRows);
+        return 2;
+    }
     while (static_cast<int>(st.Rows().size()) < startRows) {
         Mask m = 0;
         while (std::popcount(m) < 6)
