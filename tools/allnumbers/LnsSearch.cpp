@@ -103,6 +103,24 @@ std::vector<int> Points(Mask m)
     return out;
 }
 
+// Every 4-set of the indices in `all` with at least three indices in the row,
+// each once.
+template <class F>
+void ForEachCovered(Mask row, Mask all, F f)
+{
+    const std::vector<int> p = Points(row);
+    const Mask out = all & ~row;
+    for (int a = 0; a < 6; ++a)
+        for (int b = a + 1; b < 6; ++b)
+            for (int c = b + 1; c < 6; ++c) {
+                const Mask t = (Mask(1) << p[a]) | (Mask(1) << p[b]) | (Mask(1) << p[c]);
+                for (int d = c + 1; d < 6; ++d)
+                    f(t | (Mask(1) << p[d]));
+                for (Mask o = out; o; o &= o - 1)
+                    f(t | (o & (~o + 1)));
+            }
+}
+
 double Since(Clock::time_point t)
 {
     return std::chrono::duration<double>(Clock::now() - t).count();
@@ -288,21 +306,10 @@ private:
             Open(static_cast<int>(r));
         }
     }
-    // Every 4-set with at least three indices in the row, each once.
     template <class F>
     void ForCovered(Mask row, F f) const
     {
-        const std::vector<int> p = Points(row);
-        const Mask out = m_all & ~row;
-        for (int a = 0; a < 6; ++a)
-            for (int b = a + 1; b < 6; ++b)
-                for (int c = b + 1; c < 6; ++c) {
-                    const Mask t = (Mask(1) << p[a]) | (Mask(1) << p[b]) | (Mask(1) << p[c]);
-                    for (int d = c + 1; d < 6; ++d)
-                        f(t | (Mask(1) << p[d]));
-                    for (Mask o = out; o; o &= o - 1)
-                        f(t | (o & (~o + 1)));
-                }
+        ForEachCovered(row, m_all, f);
     }
     void Apply(Mask row, int sign)
     {
@@ -562,19 +569,7 @@ bool LnsStep(State& st, int k, const Options& opt, const std::string& tag, bool 
     const std::size_t words = (open.size() + 63) / 64;
     std::vector<std::vector<std::uint64_t>> bits(cand.size(), std::vector<std::uint64_t>(words, 0));
     std::vector<std::vector<int>> cover(cand.size());
-    auto covered = [&](Mask row, auto f) {
-        const std::vector<int> p = Points(row);
-        const Mask out = all & ~row;
-        for (int a = 0; a < 6; ++a)
-            for (int b = a + 1; b < 6; ++b)
-                for (int c = b + 1; c < 6; ++c) {
-                    const Mask t = (Mask(1) << p[a]) | (Mask(1) << p[b]) | (Mask(1) << p[c]);
-                    for (int d = c + 1; d < 6; ++d)
-                        f(t | (Mask(1) << p[d]));
-                    for (Mask o = out; o; o &= o - 1)
-                        f(t | (o & (~o + 1)));
-                }
-    };
+    auto covered = [&](Mask row, auto f) { ForEachCovered(row, all, f); };
     for (std::size_t i = 0; i < cand.size(); ++i)
         covered(cand[i], [&](Mask q) {
             const int j = openIndex[static_cast<std::size_t>(Rank(q))];
