@@ -16,9 +16,8 @@
 //   131: row 1 = 1 2 3 11 13 16, row 2 = 1 4 7 12 13 16,
 //        row 3 = 1 6 9 16 17 23, row 54 = 10 11 12 15 22 23;
 //   163: row 1 = 1 2 3 4 5 6, row 2 = 1 2 7 25 26 27, row 3 = 1 3 5 7 13 23.
-// The design of 27 indices is kAllNumbersDesign27 (found by tools/allnumbers);
-// the one of 23 indices has not been found yet, so the 131 table cannot be
-// built until it is.
+// The designs are kAllNumbersDesign23 and kAllNumbersDesign27, found by
+// tools/allnumbers.
 
 struct AllNumbersRowRange
 {
@@ -36,6 +35,10 @@ inline constexpr std::array<AllNumbersRowRange, 5> kAllNumbers131GroupRows = {
 inline constexpr std::array<std::uint8_t, 27> kAllNumbers163Group = {
     1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 47, 48, 49};
 inline constexpr std::array<AllNumbersRowRange, 2> kAllNumbers163GroupRows = {{{1, 80}, {118, 123}}};
+
+// The 54 design rows of the 131 table, in design indices 1..23: every four of
+// them have three in one row; rows 1, 2, 3 and 54 are the fixed rows above.
+extern const std::array<WheelIndexRow, 54> kAllNumbersDesign23;
 
 // The 86 design rows of the 163 table, in design indices 1..27: every four of
 // them have three in one row; rows 1 to 3 are the fixed rows above.

@@ -132,31 +132,49 @@ TEST(AllNumbersDesignPlacement, FixedTableRowsLandOnTheFixedDesignRows)
     }
 }
 
-TEST(AllNumbersDesign27, EveryFourOfItsIndicesHaveThreeInOneRow)
+struct DesignCase
 {
-    const WheelIndexTable rows = kAllNumbersDesign27;
-    ASSERT_EQ(rows.size(), 86u);
-    std::string why;
-    ASSERT_TRUE(RowsAreWellFormed(27, rows, &why)) << why;
-    EXPECT_TRUE(RowsAreDistinct(rows, &why)) << why;
-    EXPECT_TRUE(UsesEveryIndex(27, rows));
-    std::vector<int> first;
-    EXPECT_TRUE(CoversAllPSubsets(27, rows, 4, 3, &first))
-        << "four indices without three in a row: " << ::testing::PrintToString(first);
-    // Not every triple lies in a row: the design gives nothing for three drawn
-    // numbers, and six drawn numbers need the Steiner part besides it.
-    EXPECT_GT(CountUncoveredPSubsets(27, rows, 3, 3), 0);
+    const char* name;  // table whose group the design fills
+    int n;
+    WheelIndexTable rows;
+    std::size_t r;
+};
+
+const DesignCase kDesigns[] = {
+    {"131", 23, kAllNumbersDesign23, 54},
+    {"163", 27, kAllNumbersDesign27, 86},
+};
+
+TEST(AllNumbersDesigns, EveryFourOfTheirIndicesHaveThreeInOneRow)
+{
+    for (const DesignCase& d : kDesigns) {
+        SCOPED_TRACE(d.name);
+        ASSERT_EQ(d.rows.size(), d.r);
+        std::string why;
+        ASSERT_TRUE(RowsAreWellFormed(d.n, d.rows, &why)) << why;
+        EXPECT_TRUE(RowsAreDistinct(d.rows, &why)) << why;
+        EXPECT_TRUE(UsesEveryIndex(d.n, d.rows));
+        std::vector<int> first;
+        EXPECT_TRUE(CoversAllPSubsets(d.n, d.rows, 4, 3, &first))
+            << "four indices without three in a row: " << ::testing::PrintToString(first);
+        // Not every triple lies in a row: the design gives nothing for three
+        // drawn numbers, and six drawn numbers need the Steiner part besides it.
+        EXPECT_GT(CountUncoveredPSubsets(d.n, d.rows, 3, 3), 0);
+    }
 }
 
-TEST(AllNumbersDesign27, HoldsTheFixedRowsAtTheirPlaces)
+TEST(AllNumbersDesigns, HoldTheFixedRowsAtTheirPlaces)
 {
     const auto cases = Cases();
-    const GroupCase& c163 = cases[1];
-    ASSERT_STREQ(c163.name, "163");
-    for (const auto& [designRow, indices] : c163.expected) {
-        const WheelIndexRow& row = kAllNumbersDesign27[static_cast<std::size_t>(designRow - 1)];
-        EXPECT_EQ(Row({row[0], row[1], row[2], row[3], row[4], row[5]}), indices)
-            << "design row " << designRow;
+    for (const DesignCase& d : kDesigns) {
+        SCOPED_TRACE(d.name);
+        const auto it = std::find_if(cases.begin(), cases.end(),
+                                     [&](const GroupCase& c) { return std::string(c.name) == d.name; });
+        ASSERT_NE(it, cases.end());
+        for (const auto& [designRow, indices] : it->expected) {
+            const WheelIndexRow& row = d.rows[static_cast<std::size_t>(designRow - 1)];
+            EXPECT_EQ(Row({row[0], row[1], row[2], row[3], row[4], row[5]}), indices) << "design row " << designRow;
+        }
     }
 }
 
