@@ -166,8 +166,9 @@ TEST(CatalogueRegistry, AvailabilityFollowsTheTables)
                 EXPECT_EQ(e.IsAvailable(), !Wheel35Table(e.numberCount).empty()) << e.namePrefix;
                 break;
             case CatalogueKind::AllNumbers:
-                EXPECT_FALSE(e.IsAvailable()) << e.namePrefix;
-                EXPECT_FALSE(e.IsShownForCount(0));
+                EXPECT_TRUE(e.IsAvailable()) << e.namePrefix;
+                EXPECT_EQ(e.Table().size(), static_cast<std::size_t>(e.rowCount)) << e.namePrefix;
+                EXPECT_TRUE(e.IsShownForCount(0));
                 break;
         }
     }

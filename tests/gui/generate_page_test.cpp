@@ -299,6 +299,44 @@ TEST_F(GeneratePageTest, TooFewNumbersAreRefusedAndChangeNothing)
     EXPECT_EQ(GetMainTitle(), title);
 }
 
+TEST_F(GeneratePageTest, AllNumbersSystemsShowFromTheirCountAndApply)
+{
+    const int all[] = {IDC_GEN_ALL45_131, IDC_GEN_ALL49_163, IDC_GEN_ALL49_176};
+    auto visible = [&] {
+        std::vector<bool> v;
+        for (const int id : all)
+            v.push_back(m_page.IsDlgItemVisible(id));
+        return v;
+    };
+    EXPECT_EQ(visible(), (std::vector<bool>{true, true, true}));
+    Click(IDC_GEN_ALL49_176);  // nothing chosen: refused
+    ASSERT_EQ(m_platform.messages.size(), 1u);
+    EXPECT_EQ(m_platform.messages[0], "Fehler! Sie haben weniger als 49 Musterzahlen ausgewählt!");
+    EXPECT_FALSE(g_bSystemLoaded);
+    EXPECT_TRUE(ShadedSystemIds().empty());
+
+    for (int n = 49; n >= 6; --n)
+        Click(NumberId(n));
+    EXPECT_EQ(visible(), (std::vector<bool>{false, false, false}));  // 44 chosen
+    Click(NumberId(5));
+    EXPECT_EQ(visible(), (std::vector<bool>{true, false, false}));
+    Click(IDC_GEN_ALL45_131);
+    EXPECT_EQ(g_nRows, 131);
+    // 49 down to 5: index k stands for 50 - k, so row 1 (1 2 3 22 25 32) is
+    EXPECT_EQ(Row(0), "18 25 28 47 48 49");
+    EXPECT_EQ(ShadedSystemIds(), std::vector<int>{IDC_GEN_ALL45_131});
+    EXPECT_EQ(GetMainTitle(), g_systemName.substr(0, 56) + "...* - KAVO");
+
+    for (const int n : {4, 3, 2, 1})
+        Click(NumberId(n));
+    EXPECT_EQ(visible(), (std::vector<bool>{true, true, true}));
+    Click(IDC_GEN_ALL49_176);
+    EXPECT_EQ(g_nRows, 176);
+    EXPECT_EQ(g_nSystemNumbers, 49);
+    EXPECT_EQ(Row(0), "44 45 46 47 48 49");  // the numbers stand in descending order
+    EXPECT_EQ(ShadedSystemIds(), std::vector<int>{IDC_GEN_ALL49_176});
+}
+
 TEST_F(GeneratePageTest, PendingDigitOutOfStepIsRefused)
 {
     // 1 to 8 chosen, a digit typed, then 9 clicked: the 9 stands behind the
