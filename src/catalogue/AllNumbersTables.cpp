@@ -78,7 +78,8 @@ Rows RelabelledSteiner(std::span<const Placement> placements)
     for (const Placement& p : placements)
         rows.push_back(relabel(steiner[p.source]));
     for (std::size_t r = 0; r < steiner.size(); ++r)
-        if (std::none_of(placements.begin(), placements.end(), [r](const Placement& p) { return p.source == r; }))
+        if (std::none_of(placements.begin(), placements.end(),
+                         [r](const Placement& p) { return p.source == r; }))
             rows.push_back(relabel(steiner[r]));
     return rows;
 }
@@ -102,8 +103,9 @@ Rows JoinGroups(int n, int rowCount, std::span<const std::uint8_t> group,
     Rows rows;
     std::size_t nextDesign = 0, nextSteiner = 0;
     for (int r = 1; r <= rowCount; ++r) {
-        const bool inGroup = std::any_of(groupRows.begin(), groupRows.end(),
-                                         [r](const AllNumbersRowRange& g) { return r >= g.first && r <= g.last; });
+        const bool inGroup =
+            std::any_of(groupRows.begin(), groupRows.end(),
+                        [r](const AllNumbersRowRange& g) { return r >= g.first && r <= g.last; });
         if (inGroup)
             rows.push_back(mapped(design[nextDesign++], group));
         else
@@ -142,11 +144,12 @@ Rows Build176()
     const int a = steiner[0][0], b = steiner[0][1];
     std::vector<std::size_t> throughPair;
     for (std::size_t r = 0; r < steiner.size() && throughPair.size() < 3; ++r)
-        if (std::count(steiner[r].begin(), steiner[r].end(), a) && std::count(steiner[r].begin(), steiner[r].end(), b))
+        if (std::count(steiner[r].begin(), steiner[r].end(), a) &&
+            std::count(steiner[r].begin(), steiner[r].end(), b))
             throughPair.push_back(r);
     const std::array<Placement, 3> firstRows = {{{throughPair[0], {1, 2, 3, 4, 5, 6}},
-                                                  {throughPair[1], {1, 2, 7, 8, 9, 10}},
-                                                  {throughPair[2], {1, 2, 11, 12, 13, 14}}}};
+                                                 {throughPair[1], {1, 2, 7, 8, 9, 10}},
+                                                 {throughPair[2], {1, 2, 11, 12, 13, 14}}}};
     Rows rows = RelabelledSteiner(firstRows);
     const std::size_t steinerRows = rows.size();
     for (std::size_t r = 0; r < steinerRows; ++r) {

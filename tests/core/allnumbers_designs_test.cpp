@@ -173,7 +173,8 @@ TEST(AllNumbersDesigns, HoldTheFixedRowsAtTheirPlaces)
         ASSERT_NE(it, cases.end());
         for (const auto& [designRow, indices] : it->expected) {
             const WheelIndexRow& row = d.rows[static_cast<std::size_t>(designRow - 1)];
-            EXPECT_EQ(Row({row[0], row[1], row[2], row[3], row[4], row[5]}), indices) << "design row " << designRow;
+            EXPECT_EQ(Row({row[0], row[1], row[2], row[3], row[4], row[5]}), indices)
+                << "design row " << designRow;
         }
     }
 }

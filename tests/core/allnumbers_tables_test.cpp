@@ -20,8 +20,8 @@ struct TableCase
 {
     int r;
     int n;
-    std::vector<std::pair<int, Row>> fixedRows;  // table row, its indices
-    std::vector<int> steinerGroup;               // the 22 indices of the Steiner part
+    std::vector<std::pair<int, Row>> fixedRows;    // table row, its indices
+    std::vector<int> steinerGroup;                 // the 22 indices of the Steiner part
     std::vector<std::pair<int, int>> steinerRows;  // its table rows, inclusive ranges
 };
 
@@ -41,19 +41,25 @@ std::vector<TableCase> Cases()
     return {
         {131,
          45,
-         {{1, {1, 2, 3, 22, 25, 32}}, {2, {1, 4, 11, 24, 25, 32}}, {3, {1, 9, 17, 32, 33, 43}},
+         {{1, {1, 2, 3, 22, 25, 32}},
+          {2, {1, 4, 11, 24, 25, 32}},
+          {3, {1, 9, 17, 32, 33, 43}},
           {131, {20, 22, 24, 29, 41, 43}}},
          {5, 6, 8, 10, 12, 13, 15, 16, 18, 19, 21, 23, 26, 27, 30, 31, 37, 38, 39, 42, 44, 45},
          {{16, 52}, {72, 92}, {103, 118}, {125, 127}}},
         {163,
          49,
-         {{1, {1, 2, 3, 4, 5, 6}}, {2, {1, 2, 7, 47, 48, 49}}, {3, {1, 3, 5, 7, 15, 26}},
+         {{1, {1, 2, 3, 4, 5, 6}},
+          {2, {1, 2, 7, 47, 48, 49}},
+          {3, {1, 3, 5, 7, 15, 26}},
           {163, {35, 37, 39, 40, 44, 45}}},
          steiner163,
          {{81, 117}, {124, 163}}},
         {176,
          49,
-         {{1, {1, 2, 3, 4, 5, 6}}, {2, {1, 2, 7, 8, 9, 10}}, {3, {1, 2, 11, 12, 13, 14}},
+         {{1, {1, 2, 3, 4, 5, 6}},
+          {2, {1, 2, 7, 8, 9, 10}},
+          {3, {1, 2, 11, 12, 13, 14}},
           {176, {44, 45, 46, 47, 48, 49}}},
          Range(1, 22),
          {{1, 77}}},
