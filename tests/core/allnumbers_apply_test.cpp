@@ -19,14 +19,6 @@ constexpr int kAlle45in131 = 1200;
 constexpr int kAlle49in163 = 1173;
 constexpr int kAlle49in176 = 1199;
 
-std::string PatternText(int first, int step, int count)
-{
-    std::string text;
-    for (int k = 0; k < count; ++k)
-        text += PatternPair(first + k * step);
-    return text;
-}
-
 std::array<int, 6> SystemRowNumbers(int row)
 {
     const SystemRow& r = g_systemRows[static_cast<std::size_t>(row - 1)];

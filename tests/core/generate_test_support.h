@@ -45,3 +45,12 @@ protected:
         return text;
     }
 };
+
+// The pattern-number text of count numbers first, first + step, ...
+inline std::string PatternText(int first, int step, int count)
+{
+    std::string text;
+    for (int k = 0; k < count; ++k)
+        text += PatternPair(first + k * step);
+    return text;
+}

@@ -29,14 +29,6 @@ struct WheelExample
     const char* title = nullptr;  // the window title, where checked
 };
 
-std::string PatternText(int first, int step, int count)
-{
-    std::string text;
-    for (int k = 0; k < count; ++k)
-        text += PatternPair(first + k * step);
-    return text;
-}
-
 std::string Describe(const WheelExample& e)
 {
     return "3_3_" + std::to_string(e.n) + " from " + std::to_string(e.first) + " step " +

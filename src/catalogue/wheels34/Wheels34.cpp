@@ -1,9 +1,12 @@
 #include "catalogue/wheels34/Wheels34.h"
 
 #include "catalogue/wheels34/FoundWheels34.h"
+#include "catalogue/wheels34/Wheels34Data.h"
 
 WheelIndexTable Wheel34Table(int n)
 {
+    if (n <= 35)
+        return Wheel34LiteralTable(n);
     switch (n) {
         case 36: return kWheel3_4_36;
         case 37: return kWheel3_4_37;
