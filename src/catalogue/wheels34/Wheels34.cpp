@@ -2,6 +2,7 @@
 
 #include "catalogue/wheels34/FoundWheels34.h"
 #include "catalogue/wheels34/Wheels34Data.h"
+#include "catalogue/wheels34/Wheels34Labels.h"
 #include "catalogue/wheels34/Wheels34Planes.h"
 
 WheelIndexTable Wheel34Table(int n)
@@ -16,6 +17,10 @@ WheelIndexTable Wheel34Table(int n)
         case 40: return kWheel3_4_40;
         case 41: return kWheel3_4_41;
         case 42: return kWheel3_4_42;
+        case 43:
+        case 44:
+        case 45:
+        case 46: return Wheel34LabelTable(n);
         case 47:
         case 48:
         case 49: return Wheel34PlanesTable(n);
