@@ -78,20 +78,28 @@ const Wheel35Case kCases[] = {
 };
 // clang-format on
 
-TEST(Wheels35High, EveryFiveIndicesHaveThreeInOneRow)
+// One test per wheel, so that the wheels are checked side by side.
+class Wheels35HighGuarantee : public ::testing::TestWithParam<Wheel35Case>
 {
-    for (const Wheel35Case& c : kCases) {
-        SCOPED_TRACE("3_5_" + std::to_string(c.n));
-        const WheelIndexTable table = Wheel35Table(c.n);
-        ExpectWheel(c.n, c.r, table, 5, 3);
-        if (table.size() != c.r)
-            continue;
-        // two and two across the ranges: no three in one row
-        wheelcheck::ExpectGuarantee(c.n, table, 4, 2, c.firstFourWithoutThree, false);
-        wheelcheck::ExpectOccurrences(c.n, table, c.uses);
-        ExpectRowsAt(table, c.rows);
-    }
+};
+
+TEST_P(Wheels35HighGuarantee, EveryFiveIndicesHaveThreeInOneRow)
+{
+    const Wheel35Case& c = GetParam();
+    const WheelIndexTable table = Wheel35Table(c.n);
+    ExpectWheel(c.n, c.r, table, 5, 3);
+    if (table.size() != c.r)
+        return;
+    // two and two across the ranges: no three in one row
+    wheelcheck::ExpectGuarantee(c.n, table, 4, 2, c.firstFourWithoutThree, false);
+    wheelcheck::ExpectOccurrences(c.n, table, c.uses);
+    ExpectRowsAt(table, c.rows);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wheels, Wheels35HighGuarantee, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Wheel35Case>& info) {
+                             return "n" + std::to_string(info.param.n);
+                         });
 
 TEST(Wheels35High, TwoBlocksOnDisjointRanges)
 {
