@@ -1,6 +1,10 @@
 #include "catalogue/wheels35/Wheels35.h"
 
-WheelIndexTable Wheel35Table(int /*n*/)
+#include "catalogue/wheels35/Wheels35Low.h"
+
+WheelIndexTable Wheel35Table(int n)
 {
+    if (n <= 39)
+        return Wheel35LowTable(n);
     return {};
 }
