@@ -1,10 +1,9 @@
 #include "catalogue/wheels35/Wheels35.h"
 
 #include "catalogue/wheels35/Wheels35High.h"
+#include "catalogue/wheels35/Wheels35Low.h"
 
 WheelIndexTable Wheel35Table(int n)
 {
-    if (n >= 40)
-        return Wheel35HighTable(n);
-    return {};
+    return n <= 39 ? Wheel35LowTable(n) : Wheel35HighTable(n);
 }
