@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/CatalogueApply.h"
+#include "catalogue/CatalogueRegistry.h"
 #include "editor/PatternNumbers.h"
 #include "editor/SystemNumberSwap.h"
 #include "system/CurrentSystem.h"
@@ -52,5 +53,37 @@ inline std::string PatternText(int first, int step, int count)
     std::string text;
     for (int k = 0; k < count; ++k)
         text += PatternPair(first + k * step);
+    return text;
+}
+
+// The catalogue entry of the wheel of n numbers of one family; null when there
+// is none.
+inline const CatalogueEntry* WheelEntry(CatalogueKind kind, int n)
+{
+    for (const CatalogueEntry& e : CatalogueEntries())
+        if (e.kind == kind && e.numberCount == n)
+            return &e;
+    return nullptr;
+}
+inline const CatalogueEntry* Wheel33(int n)
+{
+    return WheelEntry(CatalogueKind::Wheel33, n);
+}
+inline const CatalogueEntry* Wheel34(int n)
+{
+    return WheelEntry(CatalogueKind::Wheel34, n);
+}
+inline const CatalogueEntry* Wheel35(int n)
+{
+    return WheelEntry(CatalogueKind::Wheel35, n);
+}
+
+// Row `row` (from 1) of the current system as "1 2 3 4 5 6".
+inline std::string SystemRowText(int row)
+{
+    const SystemRow& r = g_systemRows[static_cast<std::size_t>(row - 1)];
+    std::string text;
+    for (int c = 0; c < 6; ++c)
+        text += (c ? " " : "") + std::to_string(r.num[c]);
     return text;
 }

@@ -99,14 +99,6 @@ const WheelExample kExamples[] = {
 };
 // clang-format on
 
-const CatalogueEntry* Wheel33(int n)
-{
-    for (const CatalogueEntry& e : CatalogueEntries())
-        if (e.kind == CatalogueKind::Wheel33 && e.numberCount == n)
-            return &e;
-    return nullptr;
-}
-
 class Wheel33Apply : public GenerateStateTest
 {
 };

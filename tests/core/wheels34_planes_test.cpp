@@ -677,15 +677,6 @@ TEST(Wheel3_4_47, PairsTriplesAndFourSets)
 
 // --- the systems on pattern numbers -------------------------------------------
 
-std::string SystemRowText(int row)
-{
-    const SystemRow& r = g_systemRows[static_cast<std::size_t>(row - 1)];
-    std::string text;
-    for (int c = 0; c < 6; ++c)
-        text += (c ? " " : "") + std::to_string(r.num[c]);
-    return text;
-}
-
 std::set<std::string> SystemRowSet()
 {
     std::set<std::string> rows;

@@ -121,23 +121,6 @@ TEST(Wheels34, ThirtyFiveFallsIntoTwoBlocks)
     }
 }
 
-const CatalogueEntry* Wheel34(int n)
-{
-    for (const CatalogueEntry& e : CatalogueEntries())
-        if (e.kind == CatalogueKind::Wheel34 && e.numberCount == n)
-            return &e;
-    return nullptr;
-}
-
-std::string SystemRowText(int row)
-{
-    const SystemRow& r = g_systemRows[static_cast<std::size_t>(row - 1)];
-    std::string text;
-    for (int c = 0; c < 6; ++c)
-        text += (c ? " " : "") + std::to_string(r.num[c]);
-    return text;
-}
-
 class Wheel34Apply : public GenerateStateTest
 {
 };

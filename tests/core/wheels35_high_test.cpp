@@ -218,15 +218,6 @@ TEST(Wheels35High, CatalogueEntries)
     }
 }
 
-std::string SystemRowText(int row)
-{
-    const SystemRow& r = g_systemRows[static_cast<std::size_t>(row - 1)];
-    std::string text;
-    for (int c = 0; c < 6; ++c)
-        text += (c ? " " : "") + std::to_string(r.num[c]);
-    return text;
-}
-
 class Wheel35HighApply : public GenerateStateTest
 {
 };
