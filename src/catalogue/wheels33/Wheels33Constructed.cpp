@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "catalogue/SortedRow.h"
 #include "catalogue/wheels33/Wheels33Data.h"
 
 namespace {
@@ -16,15 +17,6 @@ using Rows = std::vector<WheelIndexRow>;
 using Triple = std::array<int, 3>;
 using Quad = std::array<int, 4>;
 
-WheelIndexRow MakeRow(std::initializer_list<int> indices)
-{
-    WheelIndexRow row{};
-    std::size_t i = 0;
-    for (const int index : indices)
-        row[i++] = static_cast<std::uint8_t>(index);
-    std::sort(row.begin(), row.end());
-    return row;
-}
 
 template <class A, class B>
 WheelIndexRow Join(const A& a, const B& b)
@@ -320,14 +312,6 @@ int GridIndex(int x, int y)
     return kGrid32[((y % 5) + 5) % 5][((x % 5) + 5) % 5];
 }
 
-WheelIndexRow SortedRow(std::vector<int> indices)
-{
-    WheelIndexRow row{};
-    std::sort(indices.begin(), indices.end());
-    for (std::size_t i = 0; i < 6; ++i)
-        row[i] = static_cast<std::uint8_t>(indices[i]);
-    return row;
-}
 
 // Slots of the circle key as ranks: an index from 22 to 26 ranks above any
 // index from 1 to 21.
@@ -523,7 +507,7 @@ Rows Build34()
                            {14, 15, 16}, {17, 18, 19}, {20, 21, 22}, {23, 24, 25}, {26, 27, 28}};
     for (const auto& t : runs)
         rows.push_back(Join(t, std::array<int, 3>{32, 33, 34}));
-    rows.push_back(MakeRow({29, 30, 31, 32, 33, 34}));
+    rows.push_back(SortedRow({29, 30, 31, 32, 33, 34}));
     SortRows(rows);
     return rows;
 }

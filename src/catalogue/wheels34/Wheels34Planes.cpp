@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "catalogue/SortedRow.h"
+
 namespace {
 
 using Rows = std::vector<WheelIndexRow>;
@@ -30,21 +32,12 @@ int PositionOfLabel(int label)
     return label == 0 ? 16 : label;
 }
 
-WheelIndexRow MakeRow(std::initializer_list<int> indices)
-{
-    WheelIndexRow row{};
-    std::size_t i = 0;
-    for (const int index : indices)
-        row[i++] = static_cast<std::uint8_t>(index);
-    std::sort(row.begin(), row.end());
-    return row;
-}
 
 // The four indices of a four-set placed in the block whose position 1 is
 // index 'base' + 1, together with the indices 'pairLow' and 'pairLow' + 1.
 WheelIndexRow JoinPair(const BlockFourSet& set, int base, int pairLow)
 {
-    return MakeRow({base + set[0], base + set[1], base + set[2], base + set[3], pairLow, pairLow + 1});
+    return SortedRow({base + set[0], base + set[1], base + set[2], base + set[3], pairLow, pairLow + 1});
 }
 
 // --- 48 indices: the blocks 1-16, 17-32 and 33-48, each following the one
@@ -85,17 +78,17 @@ Rows Build49()
     const WheelIndexTable base = Wheel34PlanesTable(48);
     Rows rows(base.begin(), base.end());
     for (const auto& line : kProjectivePlane21)
-        rows.push_back(MakeRow({line[0], line[1], line[2], line[3], line[4], 49}));
+        rows.push_back(SortedRow({line[0], line[1], line[2], line[3], line[4], 49}));
     for (int j = 0; j < 6; ++j)
-        rows.push_back(MakeRow({3 * j + 1, 3 * j + 2, 3 * j + 3, 22, 23, 49}));
+        rows.push_back(SortedRow({3 * j + 1, 3 * j + 2, 3 * j + 3, 22, 23, 49}));
     for (int run = 0; run < 5; ++run) {
         const int first = 24 + 5 * run;
-        rows.push_back(MakeRow({first, first + 1, first + 2, first + 3, first + 4, 49}));
+        rows.push_back(SortedRow({first, first + 1, first + 2, first + 3, first + 4, 49}));
     }
     for (int s = 0; s < 5; ++s)
         for (int t = 0; t < 5; ++t)
             rows.push_back(
-                MakeRow({24 + s, 29 + t, 34 + (t + s) % 5, 39 + (t + 2 * s) % 5, 44 + (t + 3 * s) % 5, 49}));
+                SortedRow({24 + s, 29 + t, 34 + (t + s) % 5, 39 + (t + 2 * s) % 5, 44 + (t + 3 * s) % 5, 49}));
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -143,7 +136,7 @@ Rows Build47()
     for (int g = 1; g <= 8; ++g)
         for (const BlockFourSet& set : SpreadPlane(kGroupSpreads47[g - 1])) {
             const std::array<int, 4> a = PlaceInFifteen(set);
-            rows.push_back(MakeRow({a[0], a[1], a[2], a[3], 14 + 2 * g, 15 + 2 * g}));
+            rows.push_back(SortedRow({a[0], a[1], a[2], a[3], 14 + 2 * g, 15 + 2 * g}));
         }
     // four of B with pair g of C: 30 + 2g and 31 + 2g
     for (int g = 1; g <= 8; ++g)

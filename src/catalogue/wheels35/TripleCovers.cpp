@@ -7,21 +7,13 @@
 #include <iterator>
 #include <utility>
 
+#include "catalogue/SortedRow.h"
+
 namespace {
 
 using Rows = std::vector<WheelIndexRow>;
 using Group = std::array<int, 3>;
 
-// The given indices as a row, ascending.
-WheelIndexRow SortedRow(std::initializer_list<int> indices)
-{
-    WheelIndexRow row{};
-    std::size_t i = 0;
-    for (const int index : indices)
-        row[i++] = static_cast<std::uint8_t>(index);
-    std::sort(row.begin(), row.end());
-    return row;
-}
 
 bool Holds(const WheelIndexRow& row, int index)
 {

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/SortedRow.h"
 #include "catalogue/wheels35/Wheel35Stretches.h"
 
 namespace {
@@ -97,14 +98,6 @@ static_assert(std::size(kWheel27Class) == 31);
 
 // --- Assembling ------------------------------------------------------------
 
-WheelIndexRow SortedRow(std::array<int, 6> indices)
-{
-    std::sort(indices.begin(), indices.end());
-    WheelIndexRow row{};
-    for (std::size_t i = 0; i < 6; ++i)
-        row[i] = static_cast<std::uint8_t>(indices[i]);
-    return row;
-}
 
 // The row with k added to every index (k may be negative).
 WheelIndexRow ShiftRow(WheelIndexRow row, int k)
