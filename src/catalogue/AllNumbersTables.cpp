@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/AllNumbersDesigns.h"
+#include "catalogue/SortedRow.h"
 #include "catalogue/VewTables.h"
 
 // Each table joins a Steiner system S(3,6,22), every three of its indices in
@@ -24,12 +25,6 @@ using Rows = std::vector<WheelIndexRow>;
 WheelIndexTable Steiner22()
 {
     return VewTable(622);
-}
-
-WheelIndexRow Sorted(WheelIndexRow row)
-{
-    std::sort(row.begin(), row.end());
-    return row;
 }
 
 // One row of a relabelled table: the source row `source` is to read `target`.
@@ -72,7 +67,7 @@ Rows RelabelledSteiner(std::span<const Placement> placements)
         WheelIndexRow out{};
         for (std::size_t i = 0; i < 6; ++i)
             out[i] = map[row[i]];
-        return Sorted(out);
+        return SortedRow(out);
     };
     Rows rows;
     for (const Placement& p : placements)
@@ -98,7 +93,7 @@ Rows JoinGroups(int n, int rowCount, std::span<const std::uint8_t> group,
         WheelIndexRow out{};
         for (std::size_t i = 0; i < 6; ++i)
             out[i] = indices[row[i] - 1u];
-        return Sorted(out);
+        return SortedRow(out);
     };
     Rows rows;
     std::size_t nextDesign = 0, nextSteiner = 0;

@@ -87,3 +87,24 @@ inline std::string SystemRowText(int row)
         text += (c ? " " : "") + std::to_string(r.num[c]);
     return text;
 }
+
+// Applies the entry, "Unsortiert" ticked, to the text of its n numbers first,
+// first + step, ...: it must become the current system with its R rows and n
+// numbers, shaded alone, named by its prefix and that text. Answers the text,
+// or an empty one when the entry was not applied.
+inline std::string ApplyToNumberRun(const CatalogueEntry& entry, int first, int step)
+{
+    const std::string text = PatternText(first, step, entry.numberCount);
+    ParsePatternNumberText(text);
+    const CatalogueApplyResult result = ApplyCatalogueSystem(entry, text, true);
+    EXPECT_EQ(result.code, kCatalogueApplied) << result.message;
+    if (result.code != kCatalogueApplied)
+        return {};
+    EXPECT_EQ(result.shadedControlId, entry.controlId);
+    EXPECT_FALSE(result.textCut);  // exactly 2n characters
+    EXPECT_EQ(result.patternText, text);
+    EXPECT_EQ(g_nRows, entry.rowCount);
+    EXPECT_EQ(g_nSystemNumbers, entry.numberCount);
+    EXPECT_EQ(g_systemName, entry.namePrefix + text);
+    return text;
+}

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/SortedRow.h"
 #include "catalogue/wheels34/LabelDesigns.h"
 
 namespace {
@@ -21,11 +22,7 @@ using LabelIndices = std::array<std::uint8_t, 16>;
 // Four indices of a group and a pair of indices, in ascending order.
 WheelIndexRow JoinRow(const std::array<int, 4>& four, int p, int q)
 {
-    WheelIndexRow row = {static_cast<std::uint8_t>(four[0]), static_cast<std::uint8_t>(four[1]),
-                         static_cast<std::uint8_t>(four[2]), static_cast<std::uint8_t>(four[3]),
-                         static_cast<std::uint8_t>(p),       static_cast<std::uint8_t>(q)};
-    std::sort(row.begin(), row.end());
-    return row;
+    return SortedRow({four[0], four[1], four[2], four[3], p, q});
 }
 
 std::array<int, 4> PlaceBlock(const LabelBlock& block, const LabelIndices& indices)

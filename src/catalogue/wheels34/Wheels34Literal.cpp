@@ -409,56 +409,16 @@ constexpr WheelIndexRow kWheel35[] = {
 };
 static_assert(std::size(kWheel35) == 212);
 
+// Indexed by n - 14.
+constexpr WheelIndexTable kTables[] = {
+    kWheel14, kWheel15, kWheel16, kWheel17, kWheel18, kWheel19, kWheel20, kWheel21,
+    kWheel22, kWheel23, kWheel24, kWheel25, kWheel26, kWheel27, kWheel28, kWheel29,
+    kWheel30, kWheel31, kWheel32, kWheel33, kWheel34, kWheel35,
+};
+
 }  // namespace
 
 WheelIndexTable Wheel34LiteralTable(int n)
 {
-    switch (n) {
-    case 14:
-        return kWheel14;
-    case 15:
-        return kWheel15;
-    case 16:
-        return kWheel16;
-    case 17:
-        return kWheel17;
-    case 18:
-        return kWheel18;
-    case 19:
-        return kWheel19;
-    case 20:
-        return kWheel20;
-    case 21:
-        return kWheel21;
-    case 22:
-        return kWheel22;
-    case 23:
-        return kWheel23;
-    case 24:
-        return kWheel24;
-    case 25:
-        return kWheel25;
-    case 26:
-        return kWheel26;
-    case 27:
-        return kWheel27;
-    case 28:
-        return kWheel28;
-    case 29:
-        return kWheel29;
-    case 30:
-        return kWheel30;
-    case 31:
-        return kWheel31;
-    case 32:
-        return kWheel32;
-    case 33:
-        return kWheel33;
-    case 34:
-        return kWheel34;
-    case 35:
-        return kWheel35;
-    default:
-        return {};
-    }
+    return n >= 14 && n <= 35 ? kTables[n - 14] : WheelIndexTable{};
 }
