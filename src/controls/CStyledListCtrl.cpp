@@ -205,13 +205,13 @@ bool CStyledListCtrl::DeleteItem(int nItem)
     return true;
 }
 
-bool CStyledListCtrl::SetItemData(int nItem, std::uintptr_t data)
+bool CStyledListCtrl::SetItemData(int nItem, std::uintptr_t dwData)
 {
     ListCellStyle* row = RowRecord(nItem);
     if (!row)
         return false;
     if (row->hasUserData)
-        row->userData = data;
+        row->userData = dwData;
     return row->hasUserData;
 }
 

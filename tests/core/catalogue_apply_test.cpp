@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTextCase{"PendingDigitShiftsPairs", "0102030405060708109"},
                       // a 1 inserted in the middle: the pairs read 01 twice, then 70
                       BadTextCase{"InsertedDigit", "0102030405060170809"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CatalogueApplyTest, MessageNamesTheFaultyPair)
 {

@@ -103,7 +103,7 @@ TEST_P(VewTableTest, GuaranteesAreExact)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, VewTableTest, ::testing::ValuesIn(kVew),
-                         [](const auto& info) { return "VEW" + std::to_string(info.param.code); });
+                         [](const auto& testInfo) { return "VEW" + std::to_string(testInfo.param.code); });
 
 TEST(VewTables, DesignProperties)
 {

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SwapCollisionTest,
                                            CollisionCase{"SameNewNumberTwice", "1010"},
                                            CollisionCase{"ZeroPair", "1000"},
                                            CollisionCase{"AboveFortyNine", "1050"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SwapCollisionTest, FreeNumbersAreExchangedAndTheCountStaysTrue)
 {

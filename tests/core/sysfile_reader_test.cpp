@@ -101,8 +101,8 @@ TEST_P(ReaderFixtureTest, ReadsAsExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ReaderFixtureTest, ::testing::ValuesIn(kReaderCases),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param.file;
                              for (char& ch : name) {
                                  if (!isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

@@ -807,8 +807,8 @@ TEST_P(Wheel33Generated, MatchesGreedyConstruction)
 }
 
 INSTANTIATE_TEST_SUITE_P(GreedyTables, Wheel33Generated, ::testing::ValuesIn(kWheel33GreedyNumberCounts),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "n" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& testInfo) {
+                             return "n" + std::to_string(testInfo.param);
                          });
 
 // The construction on its own: a small n where the whole greedy run is quick.

@@ -97,8 +97,8 @@ TEST_P(Wheels35HighGuarantee, EveryFiveIndicesHaveThreeInOneRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wheels, Wheels35HighGuarantee, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Wheel35Case>& info) {
-                             return "n" + std::to_string(info.param.n);
+                         [](const ::testing::TestParamInfo<Wheel35Case>& testInfo) {
+                             return "n" + std::to_string(testInfo.param.n);
                          });
 
 TEST(Wheels35High, TwoBlocksOnDisjointRanges)

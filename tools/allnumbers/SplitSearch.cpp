@@ -241,8 +241,8 @@ private:
             }
             std::vector<int> pts = m_allowedPts;
             std::shuffle(pts.begin(), pts.end(), m_rng);
-            for (int i = 0; i < 6; ++i)
-                r |= Mask(1) << pts[static_cast<std::size_t>(i)];
+            for (int k = 0; k < 6; ++k)
+                r |= Mask(1) << pts[static_cast<std::size_t>(k)];
             AddRow(r);
         }
     }
