@@ -3,6 +3,26 @@
 #include "config/CfgStore.h"
 #include "tickets/OrderAddress.h"
 
+int TicketButtonControlId(int ticket)
+{
+    if (ticket >= 1 && ticket <= 42)
+        return 1382 + ticket;
+    if (ticket >= 43 && ticket <= 56)
+        return 1396 + ticket;
+    if (ticket >= 57 && ticket <= 70)
+        return 1368 + ticket;
+    return 0;
+}
+
+int TicketOfControlId(int nId)
+{
+    for (int t = 1; t <= kMaxTickets; ++t) {
+        if (TicketButtonControlId(t) == nId)
+            return t;
+    }
+    return 0;
+}
+
 CTicketSubmitPageModel::CTicketSubmitPageModel(CCfgStore& cfg) : m_cfg(cfg) {}
 
 void CTicketSubmitPageModel::Init()

@@ -36,6 +36,13 @@ struct TicketButtonView
     std::string hint;        // tooltip: the ticket's tipp24 number
 };
 
+// Control id of the button of ticket `ticket` (1 to 70): "Schein 01" to
+// "Schein 42" are 1383 to 1424, "Schein 43" to "Schein 56" 1439 to 1452 and
+// "Schein 57" to "Schein 70" 1425 to 1438; 0 for any other ticket.
+int TicketButtonControlId(int ticket);
+// The ticket whose button has control id `nId`, or 0.
+int TicketOfControlId(int nId);
+
 // Texts of the page.
 inline constexpr char kTicketNoRowsMessage[] = "Fehler! Keine Lottoreihen vorhanden!";
 inline constexpr char kTicketDurationCaption[] = "Laufzeit";

@@ -272,4 +272,19 @@ TEST_F(TicketPageModelTest, MostRowsFillSeventyTickets)
         ASSERT_LE(m_page.TicketButton(t).link.size(), kMaxOrderAddressBytes) << t;
 }
 
+// The three id ranges of the ticket buttons do not follow the ticket order.
+TEST(TicketButtonIds, BothDirections)
+{
+    const std::pair<int, int> cases[] = {{1, 1383},  {42, 1424}, {43, 1439}, {56, 1452},
+                                         {57, 1425}, {70, 1438}, {0, 0},     {71, 0}};
+    for (const auto& [ticket, id] : cases) {
+        EXPECT_EQ(TicketButtonControlId(ticket), id) << ticket;
+        if (id != 0) {
+            EXPECT_EQ(TicketOfControlId(id), ticket) << id;
+        }
+    }
+    for (int id : {1382, 1453, 1381, 0})
+        EXPECT_EQ(TicketOfControlId(id), 0) << id;
+}
+
 }  // namespace
