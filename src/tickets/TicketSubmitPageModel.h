@@ -75,7 +75,7 @@ public:
     // "Lottoscheine ausfüllen" at the time `nowSeconds` (seconds since 1970).
     // Answers a FillResult.
     int FillTickets(const TicketSystem& system, std::uint32_t nowSeconds);
-    // The page's part of a click on ticket `ticket` (1 to 70), after the
+    // The page's own handling of a click on ticket `ticket` (1 to 70), after the
     // button opened its link: an armed button is greyed and loses its link, a
     // greyed one gets its normal look and its link back.
     void TicketClicked(int ticket);
