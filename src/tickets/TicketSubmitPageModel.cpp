@@ -1,0 +1,206 @@
+#include "tickets/TicketSubmitPageModel.h"
+
+#include "config/CfgStore.h"
+#include "tickets/OrderAddress.h"
+
+int TicketButtonControlId(int ticket)
+{
+    if (ticket >= 1 && ticket <= 42)
+        return 1382 + ticket;
+    if (ticket >= 43 && ticket <= 56)
+        return 1396 + ticket;
+    if (ticket >= 57 && ticket <= 70)
+        return 1368 + ticket;
+    return 0;
+}
+
+int TicketOfControlId(int nId)
+{
+    for (int t = 1; t <= kMaxTickets; ++t) {
+        if (TicketButtonControlId(t) == nId)
+            return t;
+    }
+    return 0;
+}
+
+CTicketSubmitPageModel::CTicketSubmitPageModel(CCfgStore& cfg) : m_cfg(cfg) {}
+
+void CTicketSubmitPageModel::Init()
+{
+    m_options = ReadTicketOptions(m_cfg);
+    // The draw buttons light up in the order Kombi, Samstag, Mittwoch, each
+    // set flag darkening the others, so the last set one is lit alone.
+    m_drawLamp = Draw::None;
+    if (m_options.bKombi)
+        m_drawLamp = Draw::Both;
+    if (m_options.bSamstag)
+        m_drawLamp = Draw::Saturday;
+    if (m_options.bMittwoch)
+        m_drawLamp = Draw::Wednesday;
+    m_durationCaption = kTicketDurationCaption;
+    m_stakeText = "0.00 EUR";
+    m_loginName = LoginPlayerName(m_cfg, m_options.IsLottobay());
+    m_ticketCosts.clear();
+    m_tickets = {};
+    m_ticketUrls = {};
+}
+
+void CTicketSubmitPageModel::Store(const std::vector<CfgNumWrite>& writes)
+{
+    // A file that cannot be written keeps the choice in memory; nothing is shown.
+    StoreTicketOptions(m_cfg, writes);
+}
+
+void CTicketSubmitPageModel::ChooseService(int nService, const TicketSystem& system)
+{
+    if (nService < 0 || nService >= kServiceCount)
+        return;
+    Store(ChooseTicketService(m_options, nService));
+    UpdateStake(system);
+}
+
+void CTicketSubmitPageModel::ChooseOption(TicketOption option, const TicketSystem& system)
+{
+    const auto writes = ApplyTicketOption(m_options, option);
+    switch (option) {
+        case TicketOption::DrawBoth:
+            m_drawLamp = Draw::Both;
+            break;
+        case TicketOption::DrawWednesday:
+            m_drawLamp = Draw::Wednesday;
+            break;
+        case TicketOption::DrawSaturday:
+            m_drawLamp = Draw::Saturday;
+            break;
+        case TicketOption::SubscriptionYes:
+            m_durationCaption = kTicketIntervalCaption;
+            break;
+        case TicketOption::SubscriptionNo:
+            m_durationCaption = kTicketDurationCaption;
+            break;
+        default:
+            break;
+    }
+    Store(writes);
+    UpdateStake(system);
+}
+
+void CTicketSubmitPageModel::UpdateStake(const TicketSystem& system)
+{
+    const TicketStake stake = ComputeTicketStake(CountTicketRows(system), m_options);
+    if (stake.bPriced) {
+        m_stakeText = ::StakeText(stake.nTotal);
+        if (m_options.IsLottobay())
+            m_ticketCosts = stake.ticketCosts;
+    }
+    ResetTicketButtons();
+}
+
+void CTicketSubmitPageModel::ResetTicketButtons()
+{
+    for (TicketButtonView& b : m_tickets) {
+        b.bShadowed = false;
+        b.link.clear();
+        b.bVisible = false;
+    }
+}
+
+int CTicketSubmitPageModel::FillTickets(const TicketSystem& system, std::uint32_t nowSeconds)
+{
+    const TicketRowsStatus status = CheckTicketRows(system);
+    if (status == TicketRowsStatus::NoRows)
+        return kFillNoRows;
+
+    // A new fill starts every button armed.
+    ResetTicketButtons();
+    for (TicketButtonView& b : m_tickets)
+        b.bArmed = true;
+    const TicketNumberSet tipp24Numbers = Tipp24TicketNumbers(nowSeconds);
+    for (std::size_t i = 0; i < m_tickets.size(); ++i)
+        m_tickets[i].hint = TicketNumberText(tipp24Numbers[i]);
+    if (status == TicketRowsStatus::TooFewNumbers)
+        return kFillTooFewNumbers;
+
+    UpdateStake(system);
+    m_ticketUrls = {};
+    if (!m_options.IsTipp24() && !m_options.IsLottobay())
+        return kFillNoService;
+
+    const std::vector<SystemRow> rows = TicketRows(system);
+    const int nTickets = TicketCountFor(static_cast<int>(rows.size()));
+    // One set for the whole order, so no two of its tickets share a number.
+    const TicketNumberSet lottobayNumbers =
+        m_options.IsTipp24() ? TicketNumberSet{} : LottobayTicketNumbers(nowSeconds);
+    for (int t = 1; t <= nTickets; ++t) {
+        const auto i = static_cast<std::size_t>(t - 1);
+        const auto ticketRows = RowsOfTicket(rows, t);
+        m_ticketUrls[i] = m_options.IsTipp24()
+                              ? Tipp24OrderAddress(m_options, ticketRows, tipp24Numbers[i])
+                              : LottobayOrderAddress(m_options, ticketRows, lottobayNumbers[i],
+                                                     i < m_ticketCosts.size() ? m_ticketCosts[i] : 0);
+        m_tickets[i].bVisible = true;
+        m_tickets[i].link = m_ticketUrls[i];
+    }
+    return kFillDone;
+}
+
+void CTicketSubmitPageModel::TicketClicked(int ticket)
+{
+    if (ticket < 1 || ticket > kMaxTickets)
+        return;
+    const auto i = static_cast<std::size_t>(ticket - 1);
+    TicketButtonView& b = m_tickets[i];
+    b.bShadowed = b.bArmed;
+    b.link = b.bArmed ? std::string() : m_ticketUrls[i];
+    b.bArmed = !b.bArmed;
+}
+
+bool CTicketSubmitPageModel::IsLit(TicketLamp lamp) const
+{
+    switch (lamp) {
+        case TicketLamp::Spiel77Yes:
+            return m_options.bSpiel77;
+        case TicketLamp::Spiel77No:
+            return !m_options.bSpiel77;
+        case TicketLamp::Super6Yes:
+            return m_options.bSuper6;
+        case TicketLamp::Super6No:
+            return !m_options.bSuper6;
+        case TicketLamp::GluecksspiraleYes:
+            return m_options.bGluecksspirale;
+        case TicketLamp::GluecksspiraleNo:
+            return !m_options.bGluecksspirale;
+        case TicketLamp::DrawBoth:
+            return m_drawLamp == Draw::Both;
+        case TicketLamp::DrawWednesday:
+            return m_drawLamp == Draw::Wednesday;
+        case TicketLamp::DrawSaturday:
+            return m_drawLamp == Draw::Saturday;
+        case TicketLamp::SubscriptionYes:
+            return m_options.bDauerschein;
+        case TicketLamp::SubscriptionNo:
+            return !m_options.bDauerschein;
+    }
+    return false;
+}
+
+std::string CTicketSubmitPageModel::DurationText() const
+{
+    return ::DurationText(m_options.nDurationWeeks);
+}
+
+const TicketButtonView& CTicketSubmitPageModel::TicketButton(int ticket) const
+{
+    static const TicketButtonView kNone;
+    if (ticket < 1 || ticket > kMaxTickets)
+        return kNone;
+    return m_tickets[static_cast<std::size_t>(ticket - 1)];
+}
+
+int CTicketSubmitPageModel::VisibleTickets() const
+{
+    int n = 0;
+    for (const TicketButtonView& b : m_tickets)
+        n += b.bVisible ? 1 : 0;
+    return n;
+}

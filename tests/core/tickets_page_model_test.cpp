@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config/AppConfig.h"
+#include "config/CfgSchema.h"
+#include "config_test_util.h"
+#include "tickets/OrderAddress.h"
+#include "tickets/TicketSubmitPageModel.h"
+
+namespace {
+
+constexpr std::uint32_t kNow = 1700000000u;
+
+std::vector<SystemRow> Rows(int n, int perRow = 6)
+{
+    std::vector<SystemRow> rows;
+    for (int i = 0; i < n; ++i) {
+        SystemRow r;
+        for (int p = 0; p < perRow; ++p)
+            r.num[p] = static_cast<std::uint8_t>(1 + (i + p * 7) % 49);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+class TicketPageModelTest : public ConfigFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ConfigFolderTest::SetUp();
+        ASSERT_EQ(m_cfg.OpenAndSave(PathOf("kavo.cfg")), 0);
+    }
+
+    void Start(const std::vector<CfgNumWrite>& stored = {})
+    {
+        for (const CfgNumWrite& w : stored)
+            m_cfg.SetNum(w.nId, w.nValue);
+        m_page.Init();
+    }
+
+    TicketSystem System(const std::vector<SystemRow>& rows, int perRow = 6) const
+    {
+        return {true, rows, perRow};
+    }
+
+    int StoredNum(int nId) const
+    {
+        CAppConfig reread;
+        reread.Load(PathOf("kavo.cfg"));
+        return reread.GetNum(nId);
+    }
+
+    CAppConfig m_cfg;
+    CTicketSubmitPageModel m_page{m_cfg};
+};
+
+TEST_F(TicketPageModelTest, StartsFromTheDefaults)
+{
+    Start();
+    EXPECT_TRUE(m_page.IsServiceLit(kServiceTipp24));
+    EXPECT_FALSE(m_page.IsServiceLit(kServiceLottobay));
+    const TicketLamp lit[] = {TicketLamp::Spiel77No, TicketLamp::Super6No, TicketLamp::GluecksspiraleNo,
+                              TicketLamp::DrawBoth, TicketLamp::SubscriptionNo};
+    const TicketLamp dark[] = {TicketLamp::Spiel77Yes,        TicketLamp::Super6Yes,
+                               TicketLamp::GluecksspiraleYes, TicketLamp::DrawWednesday,
+                               TicketLamp::DrawSaturday,      TicketLamp::SubscriptionYes};
+    for (TicketLamp l : lit)
+        EXPECT_TRUE(m_page.IsLit(l)) << static_cast<int>(l);
+    for (TicketLamp l : dark)
+        EXPECT_FALSE(m_page.IsLit(l)) << static_cast<int>(l);
+    EXPECT_EQ(m_page.DurationText(), "1 Woche  ");
+    EXPECT_EQ(m_page.DurationCaption(), "Laufzeit");
+    EXPECT_EQ(m_page.StakeText(), "0.00 EUR");
+    EXPECT_EQ(m_page.LoginName(), "Optional");
+    EXPECT_EQ(m_page.VisibleTickets(), 0);
+}
+
+TEST_F(TicketPageModelTest, StartsFromStoredValues)
+{
+    Start({{kCfgAnnahmestelle, 2},
+           {kCfgKombi, 1},
+           {kCfgSamstag, 1},
+           {kCfgDauerschein, 1},
+           {kCfgDauerscheinWochen, 8},
+           {kCfgSpiel77, 1}});
+    EXPECT_TRUE(m_page.IsServiceLit(kServiceLottobay));
+    EXPECT_FALSE(m_page.IsServiceLit(kServiceTipp24));
+    // Kombi and Samstag both set: "Sa" is lit alone, both flags stay.
+    EXPECT_TRUE(m_page.IsLit(TicketLamp::DrawSaturday));
+    EXPECT_FALSE(m_page.IsLit(TicketLamp::DrawBoth));
+    EXPECT_FALSE(m_page.IsLit(TicketLamp::DrawWednesday));
+    EXPECT_TRUE(m_page.Options().bKombi);
+    EXPECT_TRUE(m_page.Options().bSamstag);
+    EXPECT_TRUE(m_page.IsLit(TicketLamp::SubscriptionYes));
+    EXPECT_EQ(m_page.DurationCaption(), "Laufzeit");
+    EXPECT_TRUE(m_page.IsLit(TicketLamp::Spiel77Yes));
+    EXPECT_EQ(m_page.DurationText(), "5 Wochen") << "lottobay offers no 8 weeks";
+}
+
+TEST_F(TicketPageModelTest, OptionChangeStoresRecomputesAndHidesTickets)
+{
+    Start();
+    const auto rows = Rows(13);
+    ASSERT_EQ(m_page.FillTickets(System(rows), kNow), CTicketSubmitPageModel::kFillDone);
+    EXPECT_EQ(m_page.StakeText(), "21.50 EUR");
+    EXPECT_EQ(m_page.VisibleTickets(), 2);
+
+    m_page.ChooseOption(TicketOption::DrawWednesday, System(rows));
+    EXPECT_EQ(m_page.StakeText(), "10.75 EUR");
+    EXPECT_EQ(m_page.VisibleTickets(), 0);
+    for (int t = 1; t <= 2; ++t) {
+        EXPECT_TRUE(m_page.TicketButton(t).link.empty());
+        EXPECT_FALSE(m_page.TicketButton(t).bShadowed);
+    }
+    EXPECT_TRUE(m_page.IsLit(TicketLamp::DrawWednesday));
+    EXPECT_FALSE(m_page.IsLit(TicketLamp::DrawBoth));
+    EXPECT_EQ(StoredNum(kCfgKombi), 0);
+    EXPECT_EQ(StoredNum(kCfgMittwoch), 1);
+    EXPECT_EQ(StoredNum(kCfgSamstag), 0);
+
+    m_page.ChooseOption(TicketOption::SubscriptionYes, System(rows));
+    EXPECT_EQ(m_page.DurationCaption(), "Zahlungsintervall");
+    m_page.ChooseOption(TicketOption::SubscriptionNo, System(rows));
+    EXPECT_EQ(m_page.DurationCaption(), "Laufzeit");
+
+    // Without a system every change prices nothing.
+    m_page.ChooseOption(TicketOption::Duration, TicketSystem{});
+    EXPECT_EQ(m_page.StakeText(), "0.00 EUR");
+    EXPECT_EQ(m_page.DurationText(), "2 Wochen");
+    EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 2);
+}
+
+TEST_F(TicketPageModelTest, LottobayMapsTheDurationWithoutStoringIt)
+{
+    Start({{kCfgDauerscheinWochen, 3}});
+    EXPECT_EQ(m_page.DurationText(), "3 Wochen");
+    m_page.ChooseService(kServiceLottobay, TicketSystem{});
+    EXPECT_EQ(m_page.DurationText(), "2 Wochen");
+    EXPECT_EQ(StoredNum(kCfgAnnahmestelle), 1);
+    EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 3);
+    m_page.ChooseOption(TicketOption::Duration, TicketSystem{});
+    EXPECT_EQ(m_page.DurationText(), "4 Wochen");
+}
+
+TEST_F(TicketPageModelTest, FurtherServiceKeepsTheStakeTextButHidesTickets)
+{
+    Start();
+    const auto rows = Rows(12);
+    m_page.FillTickets(System(rows), kNow);
+    ASSERT_EQ(m_page.StakeText(), "19.00 EUR");
+    m_page.ChooseService(3, System(rows));
+    EXPECT_TRUE(m_page.IsServiceLit(3));
+    EXPECT_FALSE(m_page.IsServiceLit(kServiceTipp24));
+    EXPECT_EQ(StoredNum(kCfgAnnahmestelle), 0) << "a further service is not stored";
+    m_page.ChooseOption(TicketOption::Spiel77Yes, System(rows));
+    EXPECT_EQ(m_page.StakeText(), "19.00 EUR");
+    EXPECT_EQ(m_page.FillTickets(System(rows), kNow), CTicketSubmitPageModel::kFillNoService);
+    EXPECT_EQ(m_page.VisibleTickets(), 0);
+}
+
+TEST_F(TicketPageModelTest, Tipp24FillGivesEachTicketItsAddress)
+{
+    Start();
+    const auto rows = Rows(25);
+    ASSERT_EQ(m_page.FillTickets(System(rows), kNow), CTicketSubmitPageModel::kFillDone);
+    const TicketNumberSet numbers = Tipp24TicketNumbers(kNow);
+    EXPECT_EQ(m_page.VisibleTickets(), 3);
+    for (int t = 1; t <= kMaxTickets; ++t) {
+        const TicketButtonView& b = m_page.TicketButton(t);
+        EXPECT_EQ(b.hint, TicketNumberText(numbers[static_cast<std::size_t>(t - 1)])) << t;
+        EXPECT_EQ(b.bVisible, t <= 3) << t;
+        if (t <= 3) {
+            EXPECT_EQ(b.link, Tipp24OrderAddress(m_page.Options(), RowsOfTicket(rows, t),
+                                                 numbers[static_cast<std::size_t>(t - 1)]));
+        }
+    }
+}
+
+// One set of numbers for the whole order, each ticket with its own cost.
+TEST_F(TicketPageModelTest, LottobayFillUsesOneNumberSetAndTheTicketCosts)
+{
+    Start({{kCfgAnnahmestelle, 1},
+           {kCfgSpiel77, 1},
+           {kCfgSuper6, 1},
+           {kCfgGluecksspirale, 1},
+           {kCfgDauerscheinWochen, 2}});
+    const auto rows = Rows(25);
+    ASSERT_EQ(m_page.FillTickets(System(rows), kNow), CTicketSubmitPageModel::kFillDone);
+    EXPECT_EQ(m_page.StakeText(), "144.30 EUR");
+    const TicketNumberSet numbers = LottobayTicketNumbers(kNow);
+    const Cents costs[] = {5910, 5910, 2610};
+    for (int t = 1; t <= 3; ++t) {
+        const auto i = static_cast<std::size_t>(t - 1);
+        EXPECT_EQ(m_page.TicketButton(t).link,
+                  LottobayOrderAddress(m_page.Options(), RowsOfTicket(rows, t), numbers[i], costs[i]));
+    }
+    EXPECT_TRUE(m_page.TicketButton(3).link.ends_with("&cost_normal=26%2C10"));
+}
+
+TEST_F(TicketPageModelTest, TicketButtonOpensThenToggles)
+{
+    Start();
+    const auto rows = Rows(13);
+    m_page.FillTickets(System(rows), kNow);
+    const std::string address = m_page.TicketButton(2).link;
+    ASSERT_FALSE(address.empty());
+
+    // Each click: the button opens what it holds, then the page toggles it.
+    std::vector<std::string> opened;
+    auto click = [&](int t) {
+        if (!m_page.TicketButton(t).link.empty())
+            opened.push_back(m_page.TicketButton(t).link);
+        m_page.TicketClicked(t);
+    };
+    click(2);
+    EXPECT_TRUE(m_page.TicketButton(2).bShadowed);
+    EXPECT_TRUE(m_page.TicketButton(2).link.empty());
+    click(2);  // a double click is two clicks
+    EXPECT_FALSE(m_page.TicketButton(2).bShadowed);
+    EXPECT_EQ(m_page.TicketButton(2).link, address);
+    EXPECT_EQ(opened, std::vector<std::string>{address});
+    click(2);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_FALSE(m_page.TicketButton(1).bShadowed) << "ticket 1 is untouched";
+
+    // A new fill starts every button armed again.
+    m_page.FillTickets(System(rows), kNow);
+    EXPECT_FALSE(m_page.TicketButton(2).bShadowed);
+    EXPECT_TRUE(m_page.TicketButton(2).bArmed);
+    EXPECT_EQ(m_page.TicketButton(2).link, address);
+}
+
+TEST_F(TicketPageModelTest, NoRowsChangesNothing)
+{
+    Start();
+    const auto rows = Rows(13);
+    m_page.FillTickets(System(rows), kNow);
+    const std::string link = m_page.TicketButton(1).link;
+
+    const TicketSystem notApplied{false, rows, 6};
+    EXPECT_EQ(m_page.FillTickets(notApplied, kNow + 5), CTicketSubmitPageModel::kFillNoRows);
+    EXPECT_EQ(m_page.FillTickets(TicketSystem{true, {}, 6}, kNow + 5), CTicketSubmitPageModel::kFillNoRows);
+    EXPECT_EQ(m_page.VisibleTickets(), 2);
+    EXPECT_EQ(m_page.TicketButton(1).link, link);
+    EXPECT_EQ(m_page.TicketButton(1).hint, TicketNumberText(Tipp24TicketNumbers(kNow)[0]));
+}
+
+TEST_F(TicketPageModelTest, RowsOfFiveNumbersMakeNoTickets)
+{
+    Start();
+    const auto six = Rows(13);
+    m_page.FillTickets(System(six), kNow);
+    const auto five = Rows(13, 5);
+    EXPECT_EQ(m_page.FillTickets(System(five, 5), kNow + 1), CTicketSubmitPageModel::kFillTooFewNumbers);
+    EXPECT_EQ(m_page.VisibleTickets(), 0);
+    EXPECT_EQ(m_page.StakeText(), "21.50 EUR") << "not recomputed";
+    EXPECT_EQ(m_page.TicketButton(70).hint, TicketNumberText(Tipp24TicketNumbers(kNow + 1)[69]));
+}
+
+TEST_F(TicketPageModelTest, MostRowsFillSeventyTickets)
+{
+    Start();
+    const auto rows = Rows(121, 7);
+    ASSERT_EQ(m_page.FillTickets(System(rows, 7), kNow), CTicketSubmitPageModel::kFillDone);
+    EXPECT_EQ(m_page.VisibleTickets(), 70);
+    for (int t = 1; t <= kMaxTickets; ++t)
+        ASSERT_LE(m_page.TicketButton(t).link.size(), kMaxOrderAddressBytes) << t;
+}
+
+// The three id ranges of the ticket buttons do not follow the ticket order.
+TEST(TicketButtonIds, BothDirections)
+{
+    const std::pair<int, int> cases[] = {{1, 1383},  {42, 1424}, {43, 1439}, {56, 1452},
+                                         {57, 1425}, {70, 1438}, {0, 0},     {71, 0}};
+    for (const auto& [ticket, id] : cases) {
+        EXPECT_EQ(TicketButtonControlId(ticket), id) << ticket;
+        if (id != 0) {
+            EXPECT_EQ(TicketOfControlId(id), ticket) << id;
+        }
+    }
+    for (int id : {1382, 1453, 1381, 0})
+        EXPECT_EQ(TicketOfControlId(id), 0) << id;
+}
+
+}  // namespace
