@@ -21,7 +21,8 @@ enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Satur
 // Anything else (5.1.2011, 31.02.2011, a trailing blank) answers nothing.
 std::optional<CalendarDate> ParseStrictDate(std::string_view text);
 
-// The day of the week of `date`, by calendar arithmetic alone.
+// The day of the week of `date`, a valid date (as ParseStrictDate answers),
+// by calendar arithmetic alone.
 Weekday WeekdayOf(const CalendarDate& date);
 
 // True on Wednesdays and Saturdays, the days of the draws.

@@ -29,14 +29,8 @@ std::string Digits(std::int64_t value, int minDigits)
 
 std::optional<Money> ParseMoney(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && IsCfgSpace(text[i]))
-        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    std::size_t i = SkipSpaceAndSign(text, negative);
     Money euros = 0;
     bool anyDigit = false;
     bool tooLarge = false;

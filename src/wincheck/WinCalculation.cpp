@@ -2,7 +2,7 @@
 
 namespace {
 
-// Winning classes of three to five hits, without and with the bonus number.
+// The class of a row by its number of hits, without and with the bonus number.
 constexpr WinClass kPlainClass[7] = {WinClass::None, WinClass::None, WinClass::None, WinClass::Three,
                                      WinClass::Four, WinClass::Five, WinClass::Six};
 constexpr WinClass kBonusClass[7] = {WinClass::None,   WinClass::None,   WinClass::None, WinClass::ThreeZz,
@@ -58,24 +58,9 @@ int PrizeClassDigit(WinClass winClass)
 
 int QuotaClassOf(WinClass winClass)
 {
-    switch (winClass) {
-        case WinClass::FiveZz:
-            return kQuota5Zz;
-        case WinClass::Five:
-            return kQuota5;
-        case WinClass::FourZz:
-            return kQuota4Zz;
-        case WinClass::Four:
-            return kQuota4;
-        case WinClass::ThreeZz:
-            return kQuota3Zz;
-        case WinClass::Three:
-            return kQuota3;
-        case WinClass::Six:
-        case WinClass::None:
-            break;
-    }
-    return kQuotaClasses;
+    static constexpr int kQuotaOf[] = {kQuotaClasses, kQuota5Zz, kQuota5, kQuota4Zz,
+                                       kQuota4,       kQuota3Zz, kQuota3, kQuotaClasses};
+    return kQuotaOf[static_cast<int>(winClass)];
 }
 
 std::string WinRowLabel(std::int64_t index, bool bSevenNumberSystem)

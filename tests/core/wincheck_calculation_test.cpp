@@ -5,36 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis_reference.h"
+#include "sysfile_test_util.h"
 #include "wincheck/WinCalculation.h"
 
 namespace {
-
-SystemRow Row(std::initializer_list<int> numbers)
-{
-    SystemRow row;
-    int p = 0;
-    for (int n : numbers)
-        row.num[p++] = static_cast<std::uint8_t>(n);
-    return row;
-}
-
-// The seven six-number rows of a seven-number row: the k-th (k = 1 to 7)
-// leaves out place 7 - k.
-std::vector<SystemRow> Expand(const std::vector<SystemRow>& rows)
-{
-    std::vector<SystemRow> out;
-    for (const SystemRow& row : rows) {
-        for (int k = 1; k <= 7; ++k) {
-            SystemRow six;
-            int q = 0;
-            for (int p = 0; p < 7; ++p)
-                if (p != 7 - k)
-                    six.num[q++] = row.num[p];
-            out.push_back(six);
-        }
-    }
-    return out;
-}
 
 // Stake and fee 0.75; quotas 10, 20, 40, 160, 2700 and 43000 euros, the
 // 3-er typed as "10,50".
@@ -71,8 +46,8 @@ TEST(WinCheckCosts, StartedTicketsOfTwelveRows)
 
 TEST(WinCheckCalculation, SevenNumberSystemCountsItsSixNumberRows)
 {
-    const WinResult r = CalculateWinnings(
-        Snapshot(Expand({Row({1, 2, 8, 9, 10, 11, 12}), Row({13, 14, 15, 16, 17, 18, 19})}), kDraw, true));
+    const WinResult r = CalculateWinnings(Snapshot(
+        ref::Expand({Row({1, 2, 8, 9, 10, 11, 12}), Row({13, 14, 15, 16, 17, 18, 19})}), kDraw, true));
     EXPECT_EQ(r.caption, "Systemeigenschaften: 14 Spielreihen");
     EXPECT_EQ(r.costsText, "12.00");
     EXPECT_TRUE(r.listed.empty());
@@ -165,7 +140,7 @@ TEST(WinCheckCalculation, SixInASevenNumberSystemNamesItsPosition)
 {
     const DrawNumbers draw{5, 12, 19, 26, 33, 40, 45};
     const WinResult r = CalculateWinnings(
-        Snapshot(Expand({Row({1, 2, 3, 4, 6, 7, 8}), Row({5, 12, 19, 26, 45, 33, 40})}), draw, true));
+        Snapshot(ref::Expand({Row({1, 2, 3, 4, 6, 7, 8}), Row({5, 12, 19, 26, 45, 33, 40})}), draw, true));
 
     ASSERT_EQ(r.listed.size(), 7u);
     const WinningRow& six = r.listed[2];
