@@ -22,6 +22,10 @@ extern CAppConfig g_cfg;
 // "kavo.cfg": the configuration file, relative to the current directory at start-up.
 extern std::string g_strCfgFileName;
 
+// The message when the configuration file can be neither created nor written.
+inline constexpr const char* kCfgFileErrorText =
+    "Die Konfigurationsdatei kavo.cfg kann nich geöffnet oder angelegt werden!";
+
 // Puts g_cfg back to its defaults without a file and g_strCfgFileName back to
 // "kavo.cfg" (for tests).
 void ResetAppConfig();

@@ -3,16 +3,23 @@
 #include <charconv>
 #include <climits>
 
-bool ParseDecimalInt(std::string_view text, int& value)
+std::size_t SkipSpaceAndSign(std::string_view text, bool& negative)
 {
     std::size_t i = 0;
     while (i < text.size() && IsCfgSpace(text[i]))
         ++i;
-    bool negative = false;
+    negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
+    return i;
+}
+
+bool ParseDecimalInt(std::string_view text, int& value)
+{
+    bool negative = false;
+    std::size_t i = SkipSpaceAndSign(text, negative);
     if (i >= text.size() || text[i] < '0' || text[i] > '9')
         return false;
 

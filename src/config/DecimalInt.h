@@ -13,6 +13,10 @@
 // follows.
 bool ParseDecimalInt(std::string_view text, int& value);
 
+// The index of the first character of `text` after its leading white space
+// and one optional sign; `negative` tells whether the sign was "-".
+std::size_t SkipSpaceAndSign(std::string_view text, bool& negative);
+
 // The decimal text of `value`, with a leading "-" for negative values.
 std::string FormatDecimalInt(int value);
 
