@@ -4,17 +4,9 @@
 #include <vector>
 
 #include "analysis/EnteredDrawCheck.h"
+#include "sysfile_test_util.h"
 
 namespace {
-
-SystemRow Row(std::initializer_list<int> v)
-{
-    SystemRow r;
-    int i = 0;
-    for (int x : v)
-        r.num[i++] = static_cast<std::uint8_t>(x);
-    return r;
-}
 
 const EnteredDraw kDraw = {1, 2, 3, 4, 5, 6, 7};
 

@@ -4,17 +4,9 @@
 #include <vector>
 
 #include "analysis/ResultListTexts.h"
+#include "sysfile_test_util.h"
 
 namespace {
-
-SystemRow Row(std::initializer_list<int> v)
-{
-    SystemRow r;
-    int i = 0;
-    for (int x : v)
-        r.num[i++] = static_cast<std::uint8_t>(x);
-    return r;
-}
 
 std::vector<std::string> Headings(const ListColumns& lc)
 {
