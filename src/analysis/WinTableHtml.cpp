@@ -31,6 +31,13 @@ std::string TitleBytes(const std::string& utf8)
     return out;
 }
 
+// The title as it stands in the page: in ISO-8859-1 without "*", escaped
+// for the title element and the attribute it also goes into.
+std::string PageTitle(const std::string& utf8)
+{
+    return HtmlEscaped(TitleBytes(utf8));
+}
+
 std::string WithoutBlanks(const std::string& s)
 {
     std::string out;
@@ -42,10 +49,35 @@ std::string WithoutBlanks(const std::string& s)
 
 }  // namespace
 
+std::string HtmlEscaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 std::string BuildWinTableHtml(const std::string& title, const std::string& webAddress, int nSystemNumbers,
                               int nRows, std::span<const std::array<std::string, 11>> rows, int firstRow)
 {
-    const std::string t = TitleBytes(title);
+    const std::string t = PageTitle(title);
     const char* const spacer =
         "<tr><td colspan=\"2\" align=\"center\" valign=\"top\" height=\"8\"> </td></tr>\r\n";
     std::string h;
