@@ -13,8 +13,9 @@
 // follows.
 bool ParseDecimalInt(std::string_view text, int& value);
 
-// The decimal text of `value`, with a leading "-" for negative values.
-std::string FormatDecimalInt(int value);
+// The decimal text of `value`, with a leading "-" for negative values; the
+// same in every locale.
+std::string FormatDecimalInt(long long value);
 
 // True for the C white-space characters: blank, tab, LF, VT, FF and CR.
 // Bytes above 127 are never white space.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "catalogue/SortRowNumbers.h"
 #include "editor/PatternNumbers.h"
 #include "system/CurrentSystem.h"
-#include "system/MainTitle.h"
+#include "system/NumberText.h"
+#include "system/SortRowNumbers.h"
 
 int g_bSwapShowing = 0;
 std::vector<int> g_swapNewNumbers(50, 0);
@@ -13,18 +13,6 @@ std::vector<int> g_swapNewNumbers(50, 0);
 namespace {
 
 constexpr const char* kAborted = "\r\nDie Operation wurde abgebrochen!";
-
-// Value of the k-th pair (from 0) of a numbers text, or -1 when it is not two digits.
-int PairValue(const std::string& text, std::size_t k)
-{
-    if (2 * k + 1 >= text.size())
-        return -1;
-    const char a = text[2 * k];
-    const char b = text[2 * k + 1];
-    if (a < '0' || a > '9' || b < '0' || b > '9')
-        return -1;
-    return (a - '0') * 10 + (b - '0');
-}
 
 SwapResult Refused(std::string message)
 {
@@ -54,9 +42,9 @@ std::string CheckNewNumbers(const std::vector<int>& oldNumbers, const std::vecto
     }
     // Numbers that stay in the rows: present, but no old number.
     bool inRows[256] = {};
-    for (int r = 0; r < g_nRows; ++r)
+    for (const SystemRow& row : ValidSystemRows())
         for (int c = 0; c < 6; ++c)
-            inRows[g_systemRows[static_cast<std::size_t>(r)].num[c]] = true;
+            inRows[row.num[c]] = true;
     for (const int v : newNumbers) {
         const bool isOld = std::find(oldNumbers.begin(), oldNumbers.end(), v) != oldNumbers.end();
         if (inRows[v] && !isOld)
@@ -66,21 +54,6 @@ std::string CheckNewNumbers(const std::vector<int>& oldNumbers, const std::vecto
                    kAborted;
     }
     return {};
-}
-
-int CountDistinctRowNumbers()
-{
-    bool seen[256] = {};
-    int count = 0;
-    for (int r = 0; r < g_nRows; ++r) {
-        for (const std::uint8_t v : g_systemRows[static_cast<std::size_t>(r)].num) {
-            if (v != 0 && !seen[v]) {
-                seen[v] = true;
-                ++count;
-            }
-        }
-    }
-    return count;
 }
 
 }  // namespace
@@ -138,8 +111,9 @@ SwapResult SwapSystemNumbers(const std::string& patternText)
         g_swapNewNumbers[k + 1] = newNumbers[k];
     }
 
-    for (int r = 0; r < g_nRows; ++r) {
-        SystemRow& row = g_systemRows[static_cast<std::size_t>(r)];
+    const std::span<const SystemRow> current = ValidSystemRows();
+    std::vector<SystemRow> rows(current.begin(), current.end());
+    for (SystemRow& row : rows) {
         for (int c = 0; c < 6; ++c) {
             if (row.num[c] == 0)
                 continue;
@@ -151,15 +125,11 @@ SwapResult SwapSystemNumbers(const std::string& patternText)
         row.num[6] = 0;
         SortRowNumbers(row);
     }
-
-    g_strSystemNumbers = patternText;
-    SetSystemNumberCount(CountDistinctRowNumbers());
     const auto lastUnderscore = g_systemName.rfind('_');
-    g_systemName =
+    const std::string name =
         (lastUnderscore == std::string::npos ? std::string() : g_systemName.substr(0, lastUnderscore + 1)) +
-        g_strSystemNumbers;
-    SetTitleGenerated(g_systemName);
-    g_bCandidatesBuilt = false;
+        patternText;
+    PublishSwappedNumbers(rows, patternText, name);
 
     SwapResult r;
     r.code = kSwapExchanged;
