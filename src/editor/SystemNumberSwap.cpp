@@ -60,9 +60,11 @@ std::string CheckNewNumbers(const std::vector<int>& oldNumbers, const std::vecto
 
 SwapResult SwapSystemNumbers(const std::string& patternText)
 {
-    if (g_nNumbersPerRow == 0 || !g_bSystemLoaded)
+    const CurrentSystemView system = CurrentSystem();
+    const std::string_view oldText = system.systemNumbersText;
+    if (system.nNumbersPerRow == 0 || !system.loaded)
         return {};
-    if (g_nNumbersPerRow != 6) {
+    if (system.nNumbersPerRow != 6) {
         SwapResult r;
         r.code = kSwapRefused;
         r.message =
@@ -71,26 +73,26 @@ SwapResult SwapSystemNumbers(const std::string& patternText)
         r.resetIcons = true;
         return r;
     }
-    if (g_strSystemNumbers.empty())
+    if (oldText.empty())
         return Refused("Fehler: Kein _geladenes_ Lottosystem vorhanden!\r\nDie Operation wurde abgebrochen!");
 
     g_bSwapShowing = g_bSwapShowing ? 0 : 1;
-    const std::size_t pairs = g_strSystemNumbers.size() / 2;
+    const std::size_t pairs = oldText.size() / 2;
 
     if (g_bSwapShowing == 1) {
         SwapResult r;
         r.code = kSwapShown;
         r.label = SwapLabel::Numbers;
-        r.labelText = g_strSystemNumbers;
+        r.labelText = oldText;
         for (std::size_t k = 0; k < pairs; ++k) {
-            const int v = PairValue(g_strSystemNumbers, k);
+            const int v = PairValue(oldText, k);
             if (v >= 1 && v <= 49)
                 r.markedNumbers.push_back(v);
         }
         return r;
     }
 
-    if (patternText.size() != g_strSystemNumbers.size())
+    if (patternText.size() != oldText.size())
         return Refused(
             "Die Anzahl der ausgewählten Musterzahlen \r\nentspricht nicht der Anzahl der Systemzahlen! "
             "\r\nDie Operation wurde abgebrochen!");
@@ -98,7 +100,7 @@ SwapResult SwapSystemNumbers(const std::string& patternText)
     std::vector<int> oldNumbers(pairs);
     std::vector<int> newNumbers(pairs);
     for (std::size_t k = 0; k < pairs; ++k) {
-        oldNumbers[k] = PairValue(g_strSystemNumbers, k);
+        oldNumbers[k] = PairValue(oldText, k);
         newNumbers[k] = PairValue(patternText, k);
     }
     const std::string error = CheckNewNumbers(oldNumbers, newNumbers, patternText);
@@ -111,8 +113,7 @@ SwapResult SwapSystemNumbers(const std::string& patternText)
         g_swapNewNumbers[k + 1] = newNumbers[k];
     }
 
-    const std::span<const SystemRow> current = ValidSystemRows();
-    std::vector<SystemRow> rows(current.begin(), current.end());
+    std::vector<SystemRow> rows(system.rows.begin(), system.rows.end());
     for (SystemRow& row : rows) {
         for (int c = 0; c < 6; ++c) {
             if (row.num[c] == 0)
@@ -125,9 +126,10 @@ SwapResult SwapSystemNumbers(const std::string& patternText)
         row.num[6] = 0;
         SortRowNumbers(row);
     }
-    const auto lastUnderscore = g_systemName.rfind('_');
+    const auto lastUnderscore = system.name.rfind('_');
     const std::string name =
-        (lastUnderscore == std::string::npos ? std::string() : g_systemName.substr(0, lastUnderscore + 1)) +
+        (lastUnderscore == std::string::npos ? std::string()
+                                             : std::string(system.name.substr(0, lastUnderscore + 1))) +
         patternText;
     PublishSwappedNumbers(rows, patternText, name);
 
