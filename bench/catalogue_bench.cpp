@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "catalogue/CatalogueApply.h"
 #include "catalogue/CatalogueRegistry.h"
 #include "editor/PatternNumbers.h"
+#include "editor/SystemButtonApply.h"
 #include "system/CurrentSystem.h"
 
 namespace {

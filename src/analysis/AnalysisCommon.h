@@ -1,22 +1,22 @@
 #pragma once
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "config/DecimalInt.h"
+
 // Shared vocabulary of the analysis computations: result codes, the callbacks
 // through which the Analyse page drives a long computation, and the two-column
 // result tables that the page shows.
 
-// A number in decimal, the same in every locale.
+// A number in decimal, the same in every locale (FormatDecimalInt under its
+// older name).
 inline std::string DecimalText(long long v)
 {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return FormatDecimalInt(v);
 }
 
 // Result codes of the analysis operations.

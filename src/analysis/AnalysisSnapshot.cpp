@@ -22,15 +22,10 @@ DrawSnapshot MakeDrawSnapshot(std::span<const SystemRow> judgedRows, std::span<c
 
 int TakeDrawSnapshot(DrawSnapshot& out)
 {
-    if (!g_bSystemLoaded || g_nNumbersPerRow < 6 || g_nRows < 0)
+    const CurrentSystemView system = CurrentSystem();
+    if (!system.loaded || system.nNumbersPerRow < 6 || g_nRows < 0)
         return kAnalysisNoSystem;
-    const std::size_t nRows = std::min<std::size_t>(g_nRows, g_systemRows.size());
-    std::span<const SystemRow> system(g_systemRows.data(), nRows);
-    std::span<const SystemRow> judged = system;
-    if (g_nNumbersPerRow != 6)
-        judged = std::span<const SystemRow>(g_expandedRows.data(),
-                                            std::min<std::size_t>(7 * nRows, g_expandedRows.size()));
-    out = MakeDrawSnapshot(judged, system, 7, g_nNumbersPerRow);
+    out = MakeDrawSnapshot(system.sixNumberRows, system.rows, 7, system.nNumbersPerRow);
     if (out.SystemNumberCount() > 64)
         return kAnalysisTooManyNumbers;
     return kAnalysisOk;

@@ -30,8 +30,7 @@ std::vector<std::uint8_t> CollectSystemNumbers(std::span<const SystemRow> rows, 
 
 void RecountSystemNumbers()
 {
-    const std::size_t n = std::min<std::size_t>(g_nRows < 0 ? 0 : g_nRows, g_systemRows.size());
-    g_sortedSystemNumbers = CollectSystemNumbers(std::span<const SystemRow>(g_systemRows.data(), n), 7);
+    g_sortedSystemNumbers = CollectSystemNumbers(ValidSystemRows(), 7);
 }
 
 int BuildCandidateDraws(std::span<const std::uint8_t> numbers, std::vector<SystemRow>& draws)
@@ -80,7 +79,7 @@ int EnsureCandidateDraws()
     const int rc = BuildCandidateDraws(g_sortedSystemNumbers, g_candidateDraws);
     if (rc != kAnalysisOk)
         return rc;
-    g_bCandidatesBuilt = true;
+    MarkCandidatesBuilt();
     return kAnalysisOk;
 }
 
@@ -140,5 +139,5 @@ void ResetCandidateDraws()
     g_sortedSystemNumbers.assign(50, 0);
     g_candidateDraws.clear();
     g_candidateDraws.shrink_to_fit();
-    g_bCandidatesBuilt = false;
+    MarkCandidatesOutdated();
 }

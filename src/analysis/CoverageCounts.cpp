@@ -4,10 +4,12 @@
 #include <charconv>
 #include <cstdint>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "analysis/Binomial.h"
 #include "system/CurrentSystem.h"
+#include "system/NextCombination.h"
 
 CoverageResult g_coverageResults[5];
 
@@ -34,14 +36,8 @@ int PlaceCombinations(int n, int k, std::array<std::array<int, 6>, 35>& out)
         for (int i = 0; i < k; ++i)
             out[count][i] = idx[i];
         ++count;
-        int i = k - 1;
-        while (i >= 0 && idx[i] == n - k + i)
-            --i;
-        if (i < 0)
+        if (!NextCombination(std::span<int>(idx, k), n - 1))
             break;
-        ++idx[i];
-        for (int j = i + 1; j < k; ++j)
-            idx[j] = idx[j - 1] + 1;
     }
     return count;
 }
@@ -135,17 +131,17 @@ int CountCoverage(std::span<const SystemRow> rows, int nNumbersPerRow, int k, in
 
 int RunCoverageCount(int k, const AnalysisCallbacks& cb, CoverageResult& out)
 {
-    if (!g_bSystemLoaded || g_nNumbersPerRow == 0)
+    const CurrentSystemView system = CurrentSystem();
+    if (!system.loaded || system.nNumbersPerRow == 0)
         return kAnalysisNoSystem;
     if (k < 2 || k > 6)
         return kAnalysisUnknownRowSize;
-    if (g_nNumbersPerRow < k)
+    if (system.nNumbersPerRow < k)
         return kAnalysisTooFewNumbers;
     // A snapshot: another page may replace the system while the queue drains.
-    const std::size_t nRows = std::min<std::size_t>(g_nRows < 0 ? 0 : g_nRows, g_systemRows.size());
-    const std::vector<SystemRow> rows(g_systemRows.begin(), g_systemRows.begin() + nRows);
-    const int n = g_nNumbersPerRow;
-    const int sz = g_nSystemNumbers;
+    const std::vector<SystemRow> rows(system.rows.begin(), system.rows.end());
+    const int n = system.nNumbersPerRow;
+    const int sz = system.nSystemNumbers;
     g_coverageResults[k - 2].nCovered = 0;
     CoverageResult r;
     const int rc = CountCoverage(rows, n, k, sz, cb, r);
@@ -172,13 +168,13 @@ std::string FormatCoverageShare(long long covered, long long total)
 std::array<std::array<std::string, 2>, 2> CoverageTableRows(int k, int nSystemNumbers,
                                                             const CoverageResult& r)
 {
-    const std::string kk = DecimalText(k);
+    const std::string kk = FormatDecimalInt(k);
     std::array<std::array<std::string, 2>, 2> rows;
-    rows[0][0] = "Bei " + DecimalText(nSystemNumbers) + " Systemzahlen gibt es insgesamt ";
-    rows[0][1] = DecimalText(r.nTotal) + " " + kk + "-er";
+    rows[0][0] = "Bei " + FormatDecimalInt(nSystemNumbers) + " Systemzahlen gibt es insgesamt ";
+    rows[0][1] = FormatDecimalInt(r.nTotal) + " " + kk + "-er";
     rows[1][0] = "Und dieses System beinhaltet ";
-    rows[1][1] =
-        DecimalText(r.nCovered) + " " + kk + "-er oder " + FormatCoverageShare(r.nCovered, r.nTotal) + " %";
+    rows[1][1] = FormatDecimalInt(r.nCovered) + " " + kk + "-er oder " +
+                 FormatCoverageShare(r.nCovered, r.nTotal) + " %";
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "analysis/CandidateDraws.h"
 #include "analysis/SystemTest.h"
 #include "system/CurrentSystem.h"
+#include "system/NextCombination.h"
 
 namespace {
 
@@ -18,21 +20,21 @@ std::string DrawText(const std::array<std::uint8_t, 6>& draw)
         return std::string();
     std::string s;
     for (std::uint8_t v : draw)
-        s += DecimalText(v) + " ";
+        s += FormatDecimalInt(v) + " ";
     return s;
 }
 
 std::string Title(int k)
 {
-    return "Die " + DecimalText(k) + "-er Garantie";
+    return "Die " + FormatDecimalInt(k) + "-er Garantie";
 }
 
 void HeadRows(AnalysisTable& t, int k, int sz, long long nDraws, const char* state)
 {
-    const std::string bei = "Bei " + DecimalText(sz) + " Systemzahlen gibt es";
+    const std::string bei = "Bei " + FormatDecimalInt(sz) + " Systemzahlen gibt es";
     t.rows.push_back({Title(k), state});
-    t.rows.push_back({bei, DecimalText(Binomial(sz, k)) + " " + DecimalText(k) + "-er insgesamt"});
-    t.rows.push_back({bei, DecimalText(nDraws) + " 6-er insgesamt"});
+    t.rows.push_back({bei, FormatDecimalInt(Binomial(sz, k)) + " " + FormatDecimalInt(k) + "-er insgesamt"});
+    t.rows.push_back({bei, FormatDecimalInt(nDraws) + " 6-er insgesamt"});
 }
 
 // Colex rank of a set of positions given as a mask (bits ascending).
@@ -138,14 +140,8 @@ private:
                         pos[i] = m_prefix[idx[i]];
                     pos[need] = e;
                     pass |= m_ext[R.Rank(pos, need + 1)];
-                    int i = need - 1;
-                    while (i >= 0 && idx[i] == depth - need + i)
-                        --i;
-                    if (i < 0)
+                    if (!NextCombination(std::span<int>(idx, need), depth - 1))
                         break;
-                    ++idx[i];
-                    for (int j = i + 1; j < need; ++j)
-                        idx[j] = idx[j - 1] + 1;
                 }
             }
             m_pass[depth + 1] = pass;
@@ -177,8 +173,9 @@ AnalysisTable GuaranteeInterimTable(int k, int nSystemNumbers, long long nDraws,
     AnalysisTable t;
     t.valueWidth = 140;
     HeadRows(t, k, nSystemNumbers, nDraws, "... wird geprüft ...");
-    t.rows.push_back({"Progress", DecimalText(progress) + " %"});
-    t.rows.push_back({"Gerade geprüfte Systemreihe ", DecimalText(i) + " von " + DecimalText(nDraws)});
+    t.rows.push_back({"Progress", FormatDecimalInt(progress) + " %"});
+    t.rows.push_back(
+        {"Gerade geprüfte Systemreihe ", FormatDecimalInt(i) + " von " + FormatDecimalInt(nDraws)});
     t.rows.push_back({"Diese geprüfte Systemreihe:", DrawText(draw)});
     t.rows.push_back({kTextPressSeveralTimes, kTextCtrlToCancel});
     return t;
@@ -192,7 +189,7 @@ int GuaranteeFinalProgress(const GuaranteeResult& r)
 AnalysisTable GuaranteeFinalTable(int k, int nSystemNumbers, const GuaranteeResult& r, int nNumbersPerRow)
 {
     AnalysisTable t;
-    const std::string of = DecimalText(r.nDraw) + " von " + DecimalText(r.nDraws);
+    const std::string of = FormatDecimalInt(r.nDraw) + " von " + FormatDecimalInt(r.nDraws);
     if (r.bKept) {
         t.valueWidth = 140;
         t.markRow0 = AnalysisTable::kMarkKept;
@@ -204,7 +201,7 @@ AnalysisTable GuaranteeFinalTable(int k, int nSystemNumbers, const GuaranteeResu
         t.valueWidth = nNumbersPerRow == 6 ? 170 : 140;
         t.markRow0 = AnalysisTable::kMarkBroken;
         HeadRows(t, k, nSystemNumbers, r.nDraws, "ist NICHT erfüllt");
-        t.rows.push_back({"Progress", DecimalText(std::max(r.progress, 1)) + " %"});
+        t.rows.push_back({"Progress", FormatDecimalInt(std::max(r.progress, 1)) + " %"});
         t.rows.push_back({"Erste Problemreihe ", of});
         t.rows.push_back({"Diese erste Problemreihe:", DrawText(r.draw)});
     }
@@ -251,14 +248,8 @@ int RunGuaranteeCheck(const DrawSnapshot& s, int k, const AnalysisCallbacks& cb,
             for (int i = 0; i < t; ++i)
                 sub[i] = pos[idx[i]];
             ext[R.Rank(sub, t)] |= m;
-            int i = t - 1;
-            while (i >= 0 && idx[i] == n - t + i)
-                --i;
-            if (i < 0)
+            if (!NextCombination(std::span<int>(idx, t), n - 1))
                 break;
-            ++idx[i];
-            for (int j = i + 1; j < t; ++j)
-                idx[j] = idx[j - 1] + 1;
         }
     }
 
@@ -278,7 +269,8 @@ int RunGuaranteeCheck(const DrawSnapshot& s, int k, const AnalysisCallbacks& cb,
 
 int RunGuaranteeCheckOnCurrentSystem(int k, const AnalysisCallbacks& cb, GuaranteeResult& r)
 {
-    if (g_nSystemNumbers == 0 || g_nRows == 0)
+    const CurrentSystemView system = CurrentSystem();
+    if (system.nSystemNumbers == 0 || system.RowCount() == 0)
         return kAnalysisNoSystem;
     DrawSnapshot s;
     const int rc = TakeDrawSnapshot(s);

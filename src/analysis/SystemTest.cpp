@@ -62,12 +62,12 @@ AnalysisTable SystemTestTable(const SystemTestTallies& t, int progress)
     AnalysisTable tab;
     tab.parameterWidth = 210;
     tab.valueWidth = progress < 0 ? 140 : 170;
-    tab.rows.push_back({"Dreier", DecimalText(t.nDreier)});
-    tab.rows.push_back({"Vierer", DecimalText(t.nVierer)});
-    tab.rows.push_back({"Fünfer", DecimalText(t.nFuenfer)});
-    tab.rows.push_back({"Sechser", DecimalText(t.nSechser)});
+    tab.rows.push_back({"Dreier", FormatDecimalInt(t.nDreier)});
+    tab.rows.push_back({"Vierer", FormatDecimalInt(t.nVierer)});
+    tab.rows.push_back({"Fünfer", FormatDecimalInt(t.nFuenfer)});
+    tab.rows.push_back({"Sechser", FormatDecimalInt(t.nSechser)});
     if (progress >= 0) {
-        tab.rows.push_back({"Progress", DecimalText(progress) + " %"});
+        tab.rows.push_back({"Progress", FormatDecimalInt(progress) + " %"});
         tab.rows.push_back({kTextPressSeveralTimes, kTextCtrlToCancel});
     }
     return tab;

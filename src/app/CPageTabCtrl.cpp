@@ -78,7 +78,7 @@ QRect CPageTabCtrl::PageRect() const
 {
     const QRect tab0 = m_pTabBar->tabRect(0).translated(m_pTabBar->pos());
     const QRect client = rect();
-    // Right and bottom edges are exclusive, as on the original platform.
+    // The page area's right and bottom edges lie outside it (exclusive).
     const int tabBottom = tab0.y() + tab0.height();
     return {tab0.x(), tabBottom + 1, client.width() - tab0.x() - 1, client.height() - tabBottom - 2};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/CatalogueEntry.h"
@@ -11,45 +13,34 @@
 // never shrinks.
 extern std::vector<SystemRow> g_wheelRows;
 
-// Result codes of ApplyCatalogueSystem.
+// Result codes of a system button (applying a catalogue entry).
 inline constexpr int kCatalogueApplied = 0;
 inline constexpr int kCatalogueTooFewNumbers = 1;   // fewer than n pattern numbers
 inline constexpr int kCatalogueInvalidNumbers = 2;  // the first n pairs are not n distinct numbers 1..49
 inline constexpr int kCatalogueNotAvailable = 3;    // the entry's table is not there
 
-struct CatalogueApplyResult
-{
-    int code = kCatalogueApplied;
-    std::string message;      // text of the message box to show; empty when none
-    std::string patternText;  // what the edit box shows afterwards
-    bool sorted = false;      // the pattern numbers were sorted: "Sortieren" shows SortButtonIconId()
-    bool textCut = false;     // a longer text was cut to 2n characters
-    int shadedControlId = 0;  // applied: the one system button to shade, all others unshaded; else 0
-};
+// Closing line of every refusal message.
+inline constexpr const char* kCatalogueAborted = "\r\nDie Operation wurde abgebrochen!";
 
-// The common procedure of every system button. Takes the text of the
-// pattern-number edit box and the state of "Unsortiert":
-// 1. unless unsorted, the chosen numbers are sorted first (the direction
-//    alternates program-wide with every sort);
-// 2. fewer than 2n characters: refused with the entry's refusal message;
-// 3. the first 2n characters must be n distinct pairs "01" to "49" and, while
-//    a digit is pending in the text (odd length), must be chosen numbers: else
-//    refused with an error message, nothing changed;
-// 4. a longer text is cut to 2n characters and parsed, so that exactly these
-//    numbers are chosen and g_patternNumbers holds them at positions 1 to n;
-// 5. the entry's table is mapped onto them, each row sorted ascending, and the
-//    rows become the current system: 6 numbers a row, n system numbers, the
-//    name prefix followed by the pairs, the title with "*", the candidate
-//    draws outdated.
-// The page afterwards shows patternText, recolours the number buttons from
-// g_numberChosen, updates the system buttons, shows the message if any and
-// shades shadedControlId if set.
-CatalogueApplyResult ApplyCatalogueSystem(const CatalogueEntry& entry, const std::string& patternText,
-                                          bool unsortiert);
+// True when the entry can make rows: its table is there and it takes 6 to 49
+// numbers.
+bool IsCatalogueEntryUsable(const CatalogueEntry& entry);
 
-// The same for the system button with the given control id; an unknown id
-// answers kCatalogueNotAvailable and changes nothing.
-CatalogueApplyResult ApplyCatalogueSystem(int controlId, const std::string& patternText, bool unsortiert);
+// The message for an entry that cannot make rows.
+std::string CatalogueNotAvailableMessage(const CatalogueEntry& entry);
+
+// Checks the first n pairs of a pattern-number text (at least 2n characters):
+// answers an error message, or an empty text when they are n distinct
+// numbers 1 to 49.
+std::string CheckCataloguePairs(std::string_view text, int n);
+
+// Maps the entry's table onto numbers[1] to numbers[n] (numbers[0] unused),
+// sorts each row ascending into g_wheelRows (rows 1 to R) and publishes the
+// rows as the current system: 6 numbers a row, n system numbers, named by the
+// entry's name prefix followed by the numbers' pairs, the title marked
+// unsaved, the candidate draws outdated. The entry must be usable and the
+// numbers distinct numbers 1 to 49.
+void PublishCatalogueSystem(const CatalogueEntry& entry, std::span<const int> numbers);
 
 // Back to the state at program start (for tests).
 void ResetCatalogueScratch();

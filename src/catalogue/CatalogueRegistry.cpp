@@ -8,6 +8,7 @@
 #include "catalogue/wheels33/Wheels33.h"
 #include "catalogue/wheels34/Wheels34.h"
 #include "catalogue/wheels35/Wheels35.h"
+#include "system/NumberText.h"
 
 namespace {
 
@@ -80,11 +81,6 @@ std::string CountLine(int n, int r, const char* middle)
     return std::to_string(n) + " Systemzahlen in " + middle + std::to_string(r) + " Spielreihen";
 }
 
-std::string TwoDigits(int v)
-{
-    return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
-}
-
 CatalogueEntry MakeEntry(int id, CatalogueKind kind, std::string caption, std::string group,
                          std::string prefix, int n, int r, std::string tooltip,
                          WheelIndexTable (*source)(int), int key)
@@ -140,7 +136,7 @@ std::vector<CatalogueEntry> BuildCatalogue()
         const std::string tooltip =
             caption + kLineBreak + CountLine(n, rows, "allmöglichen ") + kLineBreak + StakeLine(rows);
         out.push_back(MakeEntry(kFullSystemIds[n - kSmallestFullSystem], CatalogueKind::Full, caption, "Voll",
-                                "Voll" + TwoDigits(n) + "_", n, rows, tooltip, &FullSystemTable, n));
+                                "Voll" + TwoDigitText(n) + "_", n, rows, tooltip, &FullSystemTable, n));
     }
     AddWheels(out, kWheels33, std::size(kWheels33), 3, CatalogueKind::Wheel33, &Wheel33Table);
     AddWheels(out, kWheels34, std::size(kWheels34), 4, CatalogueKind::Wheel34, &Wheel34Table);
@@ -184,6 +180,6 @@ std::string StakeText(int rowCount)
     const long long cents = static_cast<long long>(rowCount) * 75;
     std::string text = std::to_string(cents / 100);
     if (cents % 100 != 0)
-        text += "," + TwoDigits(static_cast<int>(cents % 100));
+        text += "," + TwoDigitText(static_cast<int>(cents % 100));
     return text;
 }

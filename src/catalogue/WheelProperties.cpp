@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <span>
+
+#include "system/NextCombination.h"
 
 namespace {
 
@@ -57,14 +60,8 @@ bool ForEachSubset(const int* members, int count, int k, F&& f)
             m |= Mask{1} << members[idx[i]];
         if (!f(m, idx))
             return false;
-        int i = k - 1;
-        while (i >= 0 && idx[i] == count - k + i)
-            --i;
-        if (i < 0)
+        if (!NextCombination(std::span<int>(idx, static_cast<std::size_t>(k)), count - 1))
             return true;
-        ++idx[i];
-        for (int j = i + 1; j < k; ++j)
-            idx[j] = idx[j - 1] + 1;
     }
 }
 

@@ -41,9 +41,9 @@ bool ParseDecimalInt(std::string_view text, int& value)
     return true;
 }
 
-std::string FormatDecimalInt(int value)
+std::string FormatDecimalInt(long long value)
 {
-    char buf[16];
+    char buf[24];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
 }

@@ -17,8 +17,9 @@ bool ParseDecimalInt(std::string_view text, int& value);
 // and one optional sign; `negative` tells whether the sign was "-".
 std::size_t SkipSpaceAndSign(std::string_view text, bool& negative);
 
-// The decimal text of `value`, with a leading "-" for negative values.
-std::string FormatDecimalInt(int value);
+// The decimal text of `value`, with a leading "-" for negative values; the
+// same in every locale.
+std::string FormatDecimalInt(long long value);
 
 // True for the C white-space characters: blank, tab, LF, VT, FF and CR.
 // Bytes above 127 are never white space.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "system/NumberText.h"
+
 int g_numberChosen[49] = {};
 std::vector<int> g_patternNumbers(50, 0);
 int g_nSortToggle = 0;
@@ -28,7 +30,7 @@ std::size_t FirstBadLeadingDigit(const std::string& t)
 
 std::string PatternPair(int n)
 {
-    return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    return TwoDigitText(n);
 }
 
 int CountChosenNumbers()

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "catalogue/SortRowNumbers.h"
 #include "editor/PatternNumbers.h"
 #include "system/CurrentSystem.h"
-#include "system/MainTitle.h"
+#include "system/NumberText.h"
+#include "system/SortRowNumbers.h"
 
 int g_bSwapShowing = 0;
 std::vector<int> g_swapNewNumbers(50, 0);
@@ -13,18 +13,6 @@ std::vector<int> g_swapNewNumbers(50, 0);
 namespace {
 
 constexpr const char* kAborted = "\r\nDie Operation wurde abgebrochen!";
-
-// Value of the k-th pair (from 0) of a numbers text, or -1 when it is not two digits.
-int PairValue(const std::string& text, std::size_t k)
-{
-    if (2 * k + 1 >= text.size())
-        return -1;
-    const char a = text[2 * k];
-    const char b = text[2 * k + 1];
-    if (a < '0' || a > '9' || b < '0' || b > '9')
-        return -1;
-    return (a - '0') * 10 + (b - '0');
-}
 
 SwapResult Refused(std::string message)
 {
@@ -54,9 +42,9 @@ std::string CheckNewNumbers(const std::vector<int>& oldNumbers, const std::vecto
     }
     // Numbers that stay in the rows: present, but no old number.
     bool inRows[256] = {};
-    for (int r = 0; r < g_nRows; ++r)
+    for (const SystemRow& row : ValidSystemRows())
         for (int c = 0; c < 6; ++c)
-            inRows[g_systemRows[static_cast<std::size_t>(r)].num[c]] = true;
+            inRows[row.num[c]] = true;
     for (const int v : newNumbers) {
         const bool isOld = std::find(oldNumbers.begin(), oldNumbers.end(), v) != oldNumbers.end();
         if (inRows[v] && !isOld)
@@ -68,28 +56,15 @@ std::string CheckNewNumbers(const std::vector<int>& oldNumbers, const std::vecto
     return {};
 }
 
-int CountDistinctRowNumbers()
-{
-    bool seen[256] = {};
-    int count = 0;
-    for (int r = 0; r < g_nRows; ++r) {
-        for (const std::uint8_t v : g_systemRows[static_cast<std::size_t>(r)].num) {
-            if (v != 0 && !seen[v]) {
-                seen[v] = true;
-                ++count;
-            }
-        }
-    }
-    return count;
-}
-
 }  // namespace
 
 SwapResult SwapSystemNumbers(const std::string& patternText)
 {
-    if (g_nNumbersPerRow == 0 || !g_bSystemLoaded)
+    const CurrentSystemView system = CurrentSystem();
+    const std::string_view oldText = system.systemNumbersText;
+    if (system.nNumbersPerRow == 0 || !system.loaded)
         return {};
-    if (g_nNumbersPerRow != 6) {
+    if (system.nNumbersPerRow != 6) {
         SwapResult r;
         r.code = kSwapRefused;
         r.message =
@@ -98,26 +73,26 @@ SwapResult SwapSystemNumbers(const std::string& patternText)
         r.resetIcons = true;
         return r;
     }
-    if (g_strSystemNumbers.empty())
+    if (oldText.empty())
         return Refused("Fehler: Kein _geladenes_ Lottosystem vorhanden!\r\nDie Operation wurde abgebrochen!");
 
     g_bSwapShowing = g_bSwapShowing ? 0 : 1;
-    const std::size_t pairs = g_strSystemNumbers.size() / 2;
+    const std::size_t pairs = oldText.size() / 2;
 
     if (g_bSwapShowing == 1) {
         SwapResult r;
         r.code = kSwapShown;
         r.label = SwapLabel::Numbers;
-        r.labelText = g_strSystemNumbers;
+        r.labelText = oldText;
         for (std::size_t k = 0; k < pairs; ++k) {
-            const int v = PairValue(g_strSystemNumbers, k);
+            const int v = PairValue(oldText, k);
             if (v >= 1 && v <= 49)
                 r.markedNumbers.push_back(v);
         }
         return r;
     }
 
-    if (patternText.size() != g_strSystemNumbers.size())
+    if (patternText.size() != oldText.size())
         return Refused(
             "Die Anzahl der ausgewählten Musterzahlen \r\nentspricht nicht der Anzahl der Systemzahlen! "
             "\r\nDie Operation wurde abgebrochen!");
@@ -125,7 +100,7 @@ SwapResult SwapSystemNumbers(const std::string& patternText)
     std::vector<int> oldNumbers(pairs);
     std::vector<int> newNumbers(pairs);
     for (std::size_t k = 0; k < pairs; ++k) {
-        oldNumbers[k] = PairValue(g_strSystemNumbers, k);
+        oldNumbers[k] = PairValue(oldText, k);
         newNumbers[k] = PairValue(patternText, k);
     }
     const std::string error = CheckNewNumbers(oldNumbers, newNumbers, patternText);
@@ -138,8 +113,8 @@ SwapResult SwapSystemNumbers(const std::string& patternText)
         g_swapNewNumbers[k + 1] = newNumbers[k];
     }
 
-    for (int r = 0; r < g_nRows; ++r) {
-        SystemRow& row = g_systemRows[static_cast<std::size_t>(r)];
+    std::vector<SystemRow> rows(system.rows.begin(), system.rows.end());
+    for (SystemRow& row : rows) {
         for (int c = 0; c < 6; ++c) {
             if (row.num[c] == 0)
                 continue;
@@ -151,15 +126,12 @@ SwapResult SwapSystemNumbers(const std::string& patternText)
         row.num[6] = 0;
         SortRowNumbers(row);
     }
-
-    g_strSystemNumbers = patternText;
-    SetSystemNumberCount(CountDistinctRowNumbers());
-    const auto lastUnderscore = g_systemName.rfind('_');
-    g_systemName =
-        (lastUnderscore == std::string::npos ? std::string() : g_systemName.substr(0, lastUnderscore + 1)) +
-        g_strSystemNumbers;
-    SetTitleGenerated(g_systemName);
-    g_bCandidatesBuilt = false;
+    const auto lastUnderscore = system.name.rfind('_');
+    const std::string name =
+        (lastUnderscore == std::string::npos ? std::string()
+                                             : std::string(system.name.substr(0, lastUnderscore + 1))) +
+        patternText;
+    PublishSwappedNumbers(rows, patternText, name);
 
     SwapResult r;
     r.code = kSwapExchanged;

@@ -58,8 +58,8 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 // A dialog made from its template: the main window (modal) or a page (a child
 // inside another window). Controls are reachable by their ids; events reach
 // the member functions registered in the dialog's message table; Enter and
-// Escape end in OnOK and OnCancel as the dialog manager of the original
-// platform does it.
+// Escape end in OnOK and OnCancel, the default and cancel keys of every
+// dialog.
 class CDialog : public QDialog {
     Q_OBJECT
 public:

@@ -15,8 +15,8 @@ int MulDiv(int a, int b, int c)
 
 QFont DialogUnits::DialogFont()
 {
-    // DejaVu Sans Condensed at 11 pixels has the base units of the original
-    // 8-point dialog font at 96 dots per inch: 6 x 13 pixels.
+    // DejaVu Sans Condensed at 11 pixels has the base units the dialog
+    // templates are laid out for (an 8-point font at 96 dots per inch): 6 x 13 pixels.
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QSize>
 
-// Dialog units as the Windows dialog manager defines them: a horizontal unit
+// Dialog units, the measure of the dialog templates: a horizontal unit
 // is a quarter of the dialog font's average character width, a vertical unit
 // an eighth of its height.
 class DialogUnits {

@@ -3,6 +3,8 @@
 #include <climits>
 #include <string_view>
 
+#include "system/NumberText.h"
+
 namespace {
 
 // C(n, 6) for n = 0 to 16.
@@ -277,7 +279,7 @@ int ParseSystemBytes(const std::uint8_t* data, std::size_t size, std::vector<Sys
     return kParseAccepted;
 }
 
-int CollectSystemNumbers(const std::vector<SystemRow>& rows, int nRows, std::string& text)
+int CollectSystemNumberText(const std::vector<SystemRow>& rows, int nRows, std::string& text)
 {
     bool seen[256] = {};
     int count = 0;
@@ -288,10 +290,8 @@ int CollectSystemNumbers(const std::vector<SystemRow>& rows, int nRows, std::str
                 continue;
             seen[number] = true;
             ++count;
-            // Numbers here are at most 50; anything larger would lose its
-            // hundreds, never a byte of the text.
-            text.push_back(static_cast<char>('0' + number / 10 % 10));
-            text.push_back(static_cast<char>('0' + number % 10));
+            // Numbers here are at most 50.
+            AppendTwoDigits(text, number);
         }
     }
     return count;

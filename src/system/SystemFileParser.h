@@ -76,7 +76,7 @@ int ParseSystemBytes(const std::uint8_t* data, std::size_t size, std::vector<Sys
 
 // The distinct non-zero numbers of rows 0 to nRows - 1 (all seven places) in
 // order of first occurrence: their count, and `text` as two digits each.
-int CollectSystemNumbers(const std::vector<SystemRow>& rows, int nRows, std::string& text);
+int CollectSystemNumberText(const std::vector<SystemRow>& rows, int nRows, std::string& text);
 
 // Parts of a path: the file name behind the last '/' or '\' (the whole path
 // when it has neither), the folder up to and including that separator, and

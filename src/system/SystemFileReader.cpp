@@ -5,7 +5,6 @@
 
 #include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
-#include "system/MainTitle.h"
 #include "system/SystemFileParser.h"
 
 namespace {
@@ -16,10 +15,7 @@ int Refuse(const std::string& title, const std::string& detail)
 {
     FileInfoShowRefusal(title, detail);
     // Nothing of the refused file may be applied, nor rows of an earlier one.
-    g_bFileStaged = false;
-    g_nRows = 0;
-    g_nNumbersPerRow = 0;
-    g_nSystemNumbers = 0;
+    DropStagedSystem();
     return kSystemFileRefused;
 }
 
@@ -62,9 +58,7 @@ void SetSystemFileSource(SystemFileSource source)
 int ReadSystemFile(int index, bool& bImport)
 {
     bImport = false;
-    g_bSystemLoaded = false;
-    g_bFileStaged = false;
-    SetTitleNoSystem();
+    WithdrawSystem();
     FileInfoBeginReading();
     g_nMaxNumbersPerLine = 0;
 
@@ -87,7 +81,7 @@ int ReadSystemFile(int index, bool& bImport)
         ReleaseLoadBuffer();
         return Refuse(kRefuseTitleTooLarge, kRefuseTooLarge);
     }
-    g_systemName = parts.fileName;
+    StageSystemName(parts.fileName);
     if (readCode != kFileReadOk || g_loadBuffer.size() != length) {
         ReleaseLoadBuffer();
         return Refuse(kRefuseTitleShortRead, kRefuseShortRead);
@@ -100,13 +94,9 @@ int ReadSystemFile(int index, bool& bImport)
     if (parseCode != kParseAccepted)
         return Refuse(parse.refusalTitle, parse.refusalDetail);
 
-    g_nRows = parse.nRows;
-    g_nNumbersPerRow = parse.nNumbersPerRow;
-    g_nSystemNumbers = CollectSystemNumbers(g_loadedRows, g_nRows, g_strSystemNumbers);
+    StageFileSystem(parse.nRows, parse.nNumbersPerRow);
     FileInfoShowAccepted(parse.facts, g_loadedRows, g_nRows, g_nNumbersPerRow, g_nSystemNumbers,
                          parts.extension);
-    g_bCandidatesBuilt = false;
-    g_bFileStaged = true;
     bImport = parse.bMixedImport;
     return kSystemFileAccepted;
 }

@@ -7,14 +7,9 @@
 #include "config/AtomicFile.h"
 #include "system/CurrentSystem.h"
 #include "system/MainTitle.h"
+#include "system/NumberText.h"
 
 namespace {
-
-void AppendTwoDigits(std::string& s, int n)
-{
-    s.push_back(static_cast<char>('0' + n / 10 % 10));
-    s.push_back(static_cast<char>('0' + n % 10));
-}
 
 int WriteCurrentSystem(const std::string& path, const std::string& bytes, std::string& message)
 {

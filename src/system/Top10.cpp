@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "system/CurrentSystem.h"
-#include "system/MainTitle.h"
 #include "system/MersenneTwister.h"
+#include "system/NumberText.h"
 
 int g_nTop10SeedCounter = -1;
 
@@ -32,29 +32,15 @@ std::array<int, 10> RunTop10(std::uint32_t nowSeconds)
     for (int i = 0; i < 10; ++i)
         numbers[i] = table[i + 1];
 
-    g_nRows = 10;
-    g_nNumbersPerRow = 6;
-    SetSystemNumberCount(10);
-    EnsureRowCapacity(g_systemRows, 10);
-    EnsureRowCapacity(g_expandedRows, 10);
+    SystemRow rows[10];
     for (int r = 0; r < 10; ++r) {
-        SystemRow row;
         for (int k = 0; k < 6; ++k)
-            row.num[k] = static_cast<std::uint8_t>(numbers[kTop10Positions[r][k] - 1]);
-        g_systemRows[r] = row;
-        g_expandedRows[r] = row;
+            rows[r].num[k] = static_cast<std::uint8_t>(numbers[kTop10Positions[r][k] - 1]);
     }
-    g_bCandidatesBuilt = false;
-    g_bSystemLoaded = true;
-    g_bFileStaged = false;
-
     std::string name = "3_3_10_";
-    for (int n : numbers) {
-        name.push_back(static_cast<char>('0' + n / 10));
-        name.push_back(static_cast<char>('0' + n % 10));
-    }
-    g_systemName = name;
-    SetTitleGenerated(g_systemName);
+    for (int n : numbers)
+        AppendTwoDigits(name, n);
+    PublishTop10(rows, name);
     return numbers;
 }
 

@@ -3,7 +3,7 @@
 // Straightforward forms of the analysis algorithms, written step by step as
 // the page's computations are described: every draw against every row, patterns
 // kept in order of first appearance, a sorted record bag for the coverage counts. Slow, but
-// plain enough to be read against the description; the tests hold the fast
+// plain enough to be checked by reading; the tests hold the fast
 // engine to them.
 
 #include <algorithm>

@@ -14,6 +14,7 @@
 #include "analysis/WinTable.h"
 #include "analysis/WinTableHtml.h"
 #include "analysis_reference.h"
+#include "app/ProgramState.h"
 #include "system/CurrentSystem.h"
 
 namespace {
@@ -125,8 +126,7 @@ void ExpectSameTable(const AnalysisTable& a, const AnalysisTable& b)
 
 void SetCurrentSystem(const std::vector<SystemRow>& rows, int perRow)
 {
-    ResetCurrentSystem();
-    ResetCandidateDraws();
+    ResetProgramState();
     g_systemRows = rows;
     g_nRows = static_cast<int>(rows.size());
     g_nNumbersPerRow = perRow;
@@ -478,8 +478,7 @@ TEST(SystemTest, RunOnCurrentSystem)
     g_nNumbersPerRow = 5;
     g_bSystemLoaded = true;
     EXPECT_EQ(RunSystemTestOnCurrentSystem({}, t), kAnalysisNoSystem);
-    ResetCurrentSystem();
-    ResetCandidateDraws();
+    ResetProgramState();
 }
 
 // ---------------------------------------------------------------------------
@@ -607,8 +606,7 @@ TEST(GuaranteeCheck, RunOnCurrentSystemStartTest)
         ASSERT_EQ(RunGuaranteeCheckOnCurrentSystem(k, {}, r), kAnalysisOk);
         EXPECT_TRUE(r.bKept);
     }
-    ResetCurrentSystem();
-    ResetCandidateDraws();
+    ResetProgramState();
 }
 
 // ---------------------------------------------------------------------------
@@ -739,8 +737,7 @@ TEST(WinTable, SevenNumbersAndGuards)
     EXPECT_EQ(TakeWinTableSnapshot(in), kAnalysisNotSixNumbers);
     SetCurrentSystem(full, 6);
     EXPECT_EQ(TakeWinTableSnapshot(in), kAnalysisOk);
-    ResetCurrentSystem();
-    ResetCandidateDraws();
+    ResetProgramState();
 }
 
 TEST(WinTable, CancelStopsTheWorkers)

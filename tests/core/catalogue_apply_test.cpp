@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "catalogue/CatalogueRegistry.h"
-#include "catalogue/SortRowNumbers.h"
 #include "generate_test_support.h"
+#include "system/SortRowNumbers.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "catalogue/CatalogueApply.h"
+#include "app/ProgramState.h"
 #include "catalogue/CatalogueRegistry.h"
 #include "editor/PatternNumbers.h"
+#include "editor/SystemButtonApply.h"
 #include "editor/SystemNumberSwap.h"
 #include "system/CurrentSystem.h"
 #include "system/MainTitle.h"
@@ -20,15 +21,7 @@ protected:
     void SetUp() override { ResetAll(); }
     void TearDown() override { ResetAll(); }
 
-    static void ResetAll()
-    {
-        ResetCurrentSystem();
-        ResetPatternNumbers();
-        ResetCatalogueScratch();
-        ResetSystemNumberSwap();
-        SetMainTitleSink(nullptr);
-        SetTitleNoSystem();
-    }
+    static void ResetAll() { ResetProgramState(); }
 
     // Clicks the number buttons in this order; answers the edit box's text.
     static std::string Choose(std::initializer_list<int> numbers, std::string text = {})

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramState.h"
 #include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
 #include "system/MainTitle.h"
@@ -60,13 +61,7 @@ class SysFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetCurrentSystem();
-        ResetFileInfo();
-        ResetTop10();
-        ResetRandomGenerators();
-        SetSystemFileSource(nullptr);
-        SetMainTitleSink(nullptr);
-        SetTitleNoSystem();
+        ResetProgramState();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string leaf = "kavo_sysfile_" + std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : leaf) {

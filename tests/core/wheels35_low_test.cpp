@@ -85,8 +85,8 @@ struct TableFacts
 };
 
 // The classes filled with found rows (in 3_5_29 to 3_5_31, 3_5_34, 3_5_35,
-// 3_5_38 and 3_5_39) use their indices as often as the original tables do,
-// but the indices that occur once more are others.
+// 3_5_38 and 3_5_39) use each index in as many rows as listed below; which
+// indices occur once more than the others follows from the rows found.
 
 // clang-format off
 const TableFacts kFacts[] = {

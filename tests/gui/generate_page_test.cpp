@@ -10,13 +10,14 @@
 
 #include "GuiTestSupport.h"
 #include "app/CMainDlg.h"
-#include "catalogue/CatalogueApply.h"
+#include "app/ProgramState.h"
 #include "catalogue/CatalogueRegistry.h"
 #include "config/AppConfig.h"
 #include "controls/CImageButton.h"
 #include "editor/NumberIcons.h"
 #include "editor/PatternNumbers.h"
 #include "editor/RandomPatternNumbers.h"
+#include "editor/SystemButtonApply.h"
 #include "editor/SystemNumberSwap.h"
 #include "editor/ui/CGeneratePage.h"
 #include "editor/ui/GeneratePageTemplate.h"
@@ -35,14 +36,7 @@ int NumberId(int n)
 // Program-wide state back to program start.
 void ResetGenerateState()
 {
-    ResetCurrentSystem();
-    ResetPatternNumbers();
-    ResetCatalogueScratch();
-    ResetSystemNumberSwap();
-    ResetRandomPatternNumbers();
-    ResetRandomGenerators();
-    SetMainTitleSink(nullptr);
-    SetTitleNoSystem();
+    ResetProgramState();
 }
 
 // A Generieren page on its own, created inside a plain parent window.

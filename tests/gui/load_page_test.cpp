@@ -7,6 +7,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/CMainDlg.h"
+#include "app/ProgramState.h"
 #include "config/AppConfig.h"
 #include "controls/CImageButton.h"
 #include "system/CurrentSystem.h"
@@ -36,13 +37,7 @@ std::string ReadAll(const std::filesystem::path& path)
 
 void ResetSystemState()
 {
-    ResetCurrentSystem();
-    ResetFileInfo();
-    ResetTop10();
-    ResetRandomGenerators();
-    SetSystemFileSource(nullptr);
-    SetMainTitleSink(nullptr);
-    SetTitleNoSystem();
+    ResetProgramState();
 }
 
 // A Load page inside a plain host window, with the outside effects scripted

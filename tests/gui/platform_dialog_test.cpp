@@ -45,7 +45,7 @@ TEST(DialogUnits, ConvertWithTheWindowsRule)
 {
     DialogUnits du;
     const QSize base = du.Base();
-    EXPECT_EQ(base, QSize(6, 13)) << "the dialog font should have the original base units";
+    EXPECT_EQ(base, QSize(6, 13)) << "the dialog font should have the templates' base units";
     EXPECT_EQ(du.ToPixelsX(416), 624);
     EXPECT_EQ(du.ToPixelsY(266), 432);
     EXPECT_EQ(du.ToPixels(331, 237, 80, 24), QRect(497, 385, 120, 39));

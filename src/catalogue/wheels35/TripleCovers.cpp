@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "catalogue/SortedRow.h"
+#include "system/NextCombination.h"
 
 namespace {
 
@@ -41,29 +43,16 @@ std::vector<std::vector<int>> LexicographicPass(int m, int k, int t)
             for (const int p : pick)
                 mask |= 1u << (subset[static_cast<std::size_t>(p)] - 1);
             parts.push_back(mask);
-            int i = t - 1;
-            while (i >= 0 && pick[static_cast<std::size_t>(i)] == k - t + i)
-                --i;
-            if (i < 0)
+            if (!NextCombination(std::span<int>(pick), k - 1))
                 break;
-            ++pick[static_cast<std::size_t>(i)];
-            for (int j = i + 1; j < t; ++j)
-                pick[static_cast<std::size_t>(j)] = pick[static_cast<std::size_t>(j - 1)] + 1;
         }
         if (std::none_of(parts.begin(), parts.end(), [&](unsigned mask) { return covered[mask]; })) {
             for (const unsigned mask : parts)
                 covered[mask] = true;
             kept.push_back(subset);
         }
-        // next subset in lexicographic order
-        int i = k - 1;
-        while (i >= 0 && subset[static_cast<std::size_t>(i)] == m - k + i + 1)
-            --i;
-        if (i < 0)
+        if (!NextCombination(std::span<int>(subset), m))
             break;
-        ++subset[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < k; ++j)
-            subset[static_cast<std::size_t>(j)] = subset[static_cast<std::size_t>(j - 1)] + 1;
     }
     return kept;
 }

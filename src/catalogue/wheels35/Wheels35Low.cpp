@@ -16,11 +16,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "catalogue/SortedRow.h"
 #include "catalogue/wheels35/Wheel35Stretches.h"
+#include "system/NextCombination.h"
 
 namespace {
 
@@ -279,14 +281,8 @@ Rows SteinerRows()
             mask |= 1u << index;
         if (sharesAtMostTwo(mask))
             rows.push_back(SortedRow(c));
-        int i = 5;
-        while (i >= 0 && c[static_cast<std::size_t>(i)] == 22 - (5 - i))
-            --i;
-        if (i < 0)
+        if (!NextCombination(std::span<int>(c), 22))
             break;
-        ++c[static_cast<std::size_t>(i)];
-        for (std::size_t j = static_cast<std::size_t>(i) + 1; j < 6; ++j)
-            c[j] = c[j - 1] + 1;
     }
     return rows;
 }

@@ -4,11 +4,11 @@
 #include <QFont>
 #include <QPalette>
 
-#include "catalogue/CatalogueApply.h"
 #include "catalogue/CatalogueRegistry.h"
 #include "editor/NumberIcons.h"
 #include "editor/PatternNumbers.h"
 #include "editor/RandomPatternNumbers.h"
+#include "editor/SystemButtonApply.h"
 #include "editor/SystemButtonsState.h"
 #include "editor/SystemNumberSwap.h"
 #include "editor/ui/GeneratePageTemplate.h"

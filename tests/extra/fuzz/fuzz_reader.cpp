@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(n <= 50);
     }
     std::string numbers;
-    const int nNumbers = CollectSystemNumbers(rows, parse.nRows, numbers);
+    const int nNumbers = CollectSystemNumberText(rows, parse.nRows, numbers);
     Check(nNumbers >= 1 && nNumbers <= 50 && numbers.size() == 2u * nNumbers);
 
     FileInfoBeginReading();

@@ -1,4 +1,4 @@
-#include "catalogue/SortRowNumbers.h"
+#include "system/SortRowNumbers.h"
 
 #include <cstdint>
 #include <utility>
