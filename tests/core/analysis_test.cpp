@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <string>
 #include <vector>
@@ -710,6 +711,65 @@ TEST(WinTable, RunsStagesAndBoundsRows)
     EXPECT_EQ(RunWinTable(in, false, 0, {}, [&](const WinStage&, int, double) { return ++stages == 1; }),
               kAnalysisCancelled);
     EXPECT_EQ(stages, 1);
+}
+
+// A table that outgrows the page's rows shows every stage whose rows still
+// fit and no further one, whatever the number of workers: also when a stage
+// with bonus number, scored in one pass with the stage before it, is the one
+// that does not fit.
+TEST(WinTable, BoundShowsTheSameStagesWithAnyWorkerCount)
+{
+    const std::vector<SystemRow> rows = RandomRows(15, 15, 200);
+    WinTableInput in;
+    ASSERT_EQ(MakeWinTableInput(rows, in), kAnalysisOk);
+    ASSERT_EQ(RunWinTable(in, false, 1, {}, {}, INT_MAX), kAnalysisOk);
+    int rowsAfter[9] = {};  // rows of the table after stage s
+    for (int s = 1; s <= 8; ++s)
+        rowsAfter[s] = rowsAfter[s - 1] + g_winStageCounts[s - 1];
+    // The page's bound falls within the last stage, 6ZZ.
+    ASSERT_LT(rowsAfter[7], kMaxAnalysisRows);
+    ASSERT_GT(rowsAfter[8], kMaxAnalysisRows);
+
+    const struct
+    {
+        int maxRows;
+        int stagesShown;
+    } cases[] = {
+        {kMaxAnalysisRows, 7}, {rowsAfter[8], 8},     {rowsAfter[8] - 1, 7}, {rowsAfter[7] - 1, 6},
+        {rowsAfter[6], 6},     {rowsAfter[6] - 1, 5}, {rowsAfter[1] - 1, 0},
+    };
+    for (const auto& c : cases) {
+        for (int threads : {1, 8}) {
+            SCOPED_TRACE("bound " + std::to_string(c.maxRows) + ", workers " + std::to_string(threads));
+            std::vector<int> shown;
+            std::vector<int> firstRows;
+            const int rc = RunWinTable(
+                in, false, threads, {},
+                [&](const WinStage& st, int first, double) {
+                    shown.push_back(st.stage);
+                    firstRows.push_back(first);
+                    EXPECT_EQ(first + static_cast<int>(g_winPatterns.size()), rowsAfter[st.stage]);
+                    return false;
+                },
+                c.maxRows);
+            EXPECT_EQ(rc, c.stagesShown == 8 ? kAnalysisOk : kAnalysisTooManyRows);
+            ASSERT_EQ(static_cast<int>(shown.size()), c.stagesShown);
+            for (int s = 0; s < c.stagesShown; ++s) {
+                EXPECT_EQ(shown[s], s + 1);
+                EXPECT_EQ(firstRows[s], rowsAfter[s]);
+            }
+        }
+    }
+
+    // Both stages of one m in one pass fit only together.
+    const std::size_t both = static_cast<std::size_t>(rowsAfter[8] - rowsAfter[6]);
+    for (int threads : {1, 8}) {
+        std::vector<WinPattern> plain, bonus;
+        EXPECT_EQ(ComputeWinStagePair(in, 6, threads, {}, plain, bonus, both - 1), kAnalysisTooManyRows);
+        EXPECT_TRUE(plain.empty() && bonus.empty());
+        ASSERT_EQ(ComputeWinStagePair(in, 6, threads, {}, plain, bonus, both), kAnalysisOk);
+        EXPECT_EQ(plain.size() + bonus.size(), both);
+    }
 }
 
 TEST(WinTable, SevenNumbersAndGuards)

@@ -77,6 +77,20 @@ int main()
               kAnalysisCancelled,
           "run cancelled after the last stage");
     Check(stages == 8, "eight stages");
+
+    // A bound that refuses the last stage, 6ZZ, while the workers score it
+    // with 6: they stop scoring the draws with bonus number and go on with the
+    // others, and one worker or eight show the same seven stages.
+    int limit = 0;
+    for (int s = 0; s < 7; ++s)
+        limit += g_winStageCounts[s];
+    for (int threads : {1, 8}) {
+        int shown = 0;
+        const int rc = RunWinTable(
+            in, false, threads, {}, [&](const WinStage&, int, double) { return ++shown > 7; }, limit);
+        Check(rc == kAnalysisTooManyRows, "bound refuses the last stage");
+        Check(shown == 7, "seven stages before the bound");
+    }
     std::printf(failures == 0 ? "ok\n" : "%d failures\n", failures);
     return failures == 0 ? 0 : 1;
 }
