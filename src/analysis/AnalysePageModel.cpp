@@ -55,7 +55,7 @@ void CAnalysePageModel::EndBatch()
 
 void CAnalysePageModel::SetCaptions(CaptionForm form, int nSystemNumbers, int nRows, int nNumbersPerRow)
 {
-    m_systemNumberText = DecimalText(nSystemNumbers);
+    m_systemNumberText = FormatDecimalInt(nSystemNumbers);
     switch (form) {
         case CaptionForm::kA:
             m_groupCaption = CaptionFormA(nSystemNumbers, CountedRows(nRows, nNumbersPerRow));

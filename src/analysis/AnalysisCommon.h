@@ -12,13 +12,6 @@
 // through which the Analyse page drives a long computation, and the two-column
 // result tables that the page shows.
 
-// A number in decimal, the same in every locale (FormatDecimalInt under its
-// older name).
-inline std::string DecimalText(long long v)
-{
-    return FormatDecimalInt(v);
-}
-
 // Result codes of the analysis operations.
 enum AnalysisResult : int {
     kAnalysisOk = 0,

@@ -68,7 +68,7 @@ std::string WinText(const SystemRow& row, const EnteredDraw& draw)
     const RowWin w = ClassifyRow(row, draw);
     if (!w.Wins())
         return {};
-    std::string t = DecimalText(w.hits) + ":  ";
+    std::string t = FormatDecimalInt(w.hits) + ":  ";
     for (int k = 0; k < 6; ++k) {
         if (HoldsNumber(row, draw[k]))
             t += NumberCellText(draw[k]) + "  ";
@@ -80,8 +80,8 @@ std::string WinText(const SystemRow& row, const EnteredDraw& draw)
 
 std::string WinCheckTooManyText(long long nWinning)
 {
-    return "Fehler: " + DecimalText(nWinning) + " Spielreihen gewinnen, die Liste zeigt höchstens " +
-           DecimalText(kMaxAnalysisRows) + " Zeilen!\r\nDie Operation wurde abgebrochen!";
+    return "Fehler: " + FormatDecimalInt(nWinning) + " Spielreihen gewinnen, die Liste zeigt höchstens " +
+           FormatDecimalInt(kMaxAnalysisRows) + " Zeilen!\r\nDie Operation wurde abgebrochen!";
 }
 
 int RunWinCheck(std::span<const SystemRow> sixRows, bool bSevenNumber, const EnteredDraw& draw,

@@ -12,9 +12,9 @@ std::string PaddedNumber(long long n, std::initializer_list<std::pair<long long,
 {
     for (const auto& [below, blanks] : runs) {
         if (n < below)
-            return blanks + DecimalText(n);
+            return blanks + FormatDecimalInt(n);
     }
-    return DecimalText(n);
+    return FormatDecimalInt(n);
 }
 
 std::vector<ListColumn> NumberColumns(int nColumns)
@@ -39,7 +39,7 @@ int ResultPageCapacity(ResultPage page)
 
 std::string NumberCellText(int n)
 {
-    return n < 10 ? "  " + DecimalText(n) : DecimalText(n);
+    return n < 10 ? "  " + FormatDecimalInt(n) : FormatDecimalInt(n);
 }
 
 std::string NumberColumnHeading(int k)
@@ -56,7 +56,7 @@ std::string SevenNumberRowLabel(long long listRow)
 {
     const long long group = listRow / 7 + 1;
     return "Reihe " + PaddedNumber(group, {{10, "    "}, {100, "  "}, {1000, " "}}) + "-" +
-           DecimalText(listRow % 7 + 1);
+           FormatDecimalInt(listRow % 7 + 1);
 }
 
 std::string CrossText(ResultPage page, const SystemRow& row)
@@ -84,18 +84,18 @@ long long CountedRows(long long nRows, int nNumbersPerRow)
 
 std::string CaptionFormA(int nSystemNumbers, long long nCountedRows)
 {
-    return "Systemeigenschaften: " + DecimalText(nSystemNumbers) + " SZ, " + DecimalText(nCountedRows) +
+    return "Systemeigenschaften: " + FormatDecimalInt(nSystemNumbers) + " SZ, " + FormatDecimalInt(nCountedRows) +
            " Spielreihen";
 }
 
 std::string CaptionFormB(long long nCountedRows)
 {
-    return "Systemeigenschaften: " + DecimalText(nCountedRows) + " Spielreihen";
+    return "Systemeigenschaften: " + FormatDecimalInt(nCountedRows) + " Spielreihen";
 }
 
 std::string CaptionFormC(int nSystemNumbers, long long nRows)
 {
-    return "Anzahl der Gewinne der Klassen. " + DecimalText(nSystemNumbers) + " SZ, " + DecimalText(nRows) +
+    return "Anzahl der Gewinne der Klassen. " + FormatDecimalInt(nSystemNumbers) + " SZ, " + FormatDecimalInt(nRows) +
            " Spiele";
 }
 

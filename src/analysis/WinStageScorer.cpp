@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "analysis/CandidateDraws.h"
+#include "system/NextCombination.h"
 
 namespace {
 
@@ -107,15 +109,12 @@ bool WinStageScorer::Score(long long r0, long long r1, WinPatternStore& plainOut
             ScoreLeaf(x, plainOut, bonusOut);
         if (rank >= r1)
             return true;
-        // Next prefix in lexicographic order.
-        int j = pm - 1;
-        while (j >= 0 && m_p[j] == m_sz - m_m + j)
-            --j;
+        // Next prefix in lexicographic order: position j of the prefix runs up
+        // to m_sz - m_m + j, so the prefix steps like a combination whose
+        // last position runs up to m_sz - m_m + pm - 1.
+        const int j = NextCombinationFrom(std::span<int>(m_p, static_cast<std::size_t>(pm)), m_sz - m_m + pm - 1);
         if (j < 0)
             return true;
-        ++m_p[j];
-        for (int i = j + 1; i < pm; ++i)
-            m_p[i] = m_p[i - 1] + 1;
         Rebuild(j);
         leaf = m_p[pm - 1] + 1;
     }

@@ -41,14 +41,14 @@ int MakeWinTableInput(std::span<const SystemRow> rows, WinTableInput& in)
 
 int TakeWinTableSnapshot(WinTableInput& in)
 {
-    if (g_nNumbersPerRow == 0 || !g_bSystemLoaded)
+    const CurrentSystemView system = CurrentSystem();
+    if (system.nNumbersPerRow == 0 || !system.loaded)
         return kAnalysisNoSystem;
-    if (g_nNumbersPerRow != 6)
+    if (system.nNumbersPerRow != 6)
         return kAnalysisNotSixNumbers;
-    if (g_nSystemNumbers < 7)
+    if (system.nSystemNumbers < 7)
         return kAnalysisTooFewSystemNumbers;
-    const std::size_t n = std::min<std::size_t>(g_nRows < 0 ? 0 : g_nRows, g_systemRows.size());
-    return MakeWinTableInput(std::span<const SystemRow>(g_systemRows.data(), n), in);
+    return MakeWinTableInput(system.rows, in);
 }
 
 long long WinStageTotal(int nSystemNumbers, int m, bool bonus)

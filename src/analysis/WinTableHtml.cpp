@@ -109,7 +109,7 @@ std::string BuildWinTableHtml(const std::string& title, const std::string& webAd
     h += "<tr><td colspan=\"2\" align=\"center\" valign=\"top\"><div align=\"center\"><font size=\"2\" "
          "face=\"Verdana, Helvetica, Arial, sans-serif\">Erweiterte Gewinntabelle zum Lottosystem mit "
          "<strong>";
-    h += DecimalText(nSystemNumbers) + " Systemzahlen</strong> in <strong>" + DecimalText(nRows) +
+    h += FormatDecimalInt(nSystemNumbers) + " Systemzahlen</strong> in <strong>" + FormatDecimalInt(nRows) +
          " Spielreihen</strong>.</font></div></td></tr>\r\n";
     h += spacer;
     h += "<tr>\r\n<td colspan=\"2\" align=\"center\" valign=\"top\">\r\n";

@@ -12,8 +12,8 @@ std::string CountText(int v)
     if (v == 0)
         return "  -";
     if (v < 10)
-        return "  " + DecimalText(v);
-    return DecimalText(v);
+        return "  " + FormatDecimalInt(v);
+    return FormatDecimalInt(v);
 }
 
 // The share of the stage's draws with six decimals; every value below 100
@@ -39,7 +39,7 @@ std::array<std::string, 11> WinTableRowTexts(bool bSummary, int rowIndex, const 
                                              int stageCount, const WinPattern& p, double total)
 {
     std::array<std::string, 11> t;
-    std::string n = DecimalText(rowIndex + 1);
+    std::string n = FormatDecimalInt(rowIndex + 1);
     if (n.size() < 4)
         n.insert(0, 4 - n.size(), '0');
     t[0] = n + "  ";
@@ -60,7 +60,7 @@ std::array<std::string, 11> WinTableRowTexts(bool bSummary, int rowIndex, const 
         t[6] = CountText(p.n4);
         t[7] = CountText(p.n3z);
         t[8] = CountText(p.n3);
-        t[9] = DecimalText(p.frequency);
+        t[9] = FormatDecimalInt(p.frequency);
         t[10] = PercentText(p.frequency, total);
     }
     return t;
@@ -68,6 +68,6 @@ std::array<std::string, 11> WinTableRowTexts(bool bSummary, int rowIndex, const 
 
 std::string WinTableCaption(int nSystemNumbers, int nRows)
 {
-    return "Anzahl der Gewinne der Klassen. " + DecimalText(nSystemNumbers) + " SZ, " + DecimalText(nRows) +
+    return "Anzahl der Gewinne der Klassen. " + FormatDecimalInt(nSystemNumbers) + " SZ, " + FormatDecimalInt(nRows) +
            " Spiele";
 }
