@@ -1,6 +1,10 @@
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
 
 #include "GuiTestSupport.h"
 #include "platform/CDialog.h"
@@ -214,4 +218,27 @@ TEST(Dialog, ExchangeStopsAtTheControlThatHoldsNoInteger)
     EXPECT_EQ(page.GetDlgItemText(IDC_Z2), "2");
     EXPECT_EQ(page.GetDlgItemText(IDC_ZZ), "3");
     EXPECT_EQ(page.IsDlgButtonChecked(IDC_FLAG), BST_UNCHECKED);
+}
+
+TEST(Platform, RealTimerTicksUntilStoppedAndPauseWaits)
+{
+    Platform::ResetSeams();
+    int ticks = 0;
+    int id = 0;
+    QEventLoop loop;
+    id = Platform::StartTimer(5, [&] {
+        if (++ticks == 3) {
+            Platform::StopTimer(id);  // from its own tick
+            QTimer::singleShot(40, &loop, &QEventLoop::quit);
+        }
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(ticks, 3) << "nothing fires after the timer stopped";
+    Platform::StopTimer(id);
+    Platform::StopTimer(-1);
+
+    const auto start = std::chrono::steady_clock::now();
+    Platform::Pause(20);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
 }
