@@ -141,6 +141,7 @@ TEST(ComboBox, EnterAndLeavingTheFieldChooseNothing)
     PressKey(page.combo.lineEdit(), Qt::Key_Return);
     page.GetDlgItem(IDC_NUMBER)->setFocus();
     QCoreApplication::processEvents();
+    ASSERT_FALSE(page.combo.lineEdit()->hasFocus()) << "the field was left";
     EXPECT_EQ(page.events, QStringList{"ok"}) << "Enter is the dialog's; a typed entry text is not chosen";
     EXPECT_EQ(page.combo.GetCurSel(), -1);
     EXPECT_EQ(page.combo.GetCount(), 4);
