@@ -24,18 +24,14 @@ QImage LoadBitmap(int id)
 
 }  // namespace
 
-CClockLabel::CClockLabel(QWidget* parent) : QLabel(parent)
-{
-    // The timer belongs to this label and fires on the user-interface
-    // thread: it stops when the label goes, so no update can outlive it.
-    m_timer.setInterval(kIntervalMs);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &CClockLabel::UpdateDigits);
-}
+CClockLabel::CClockLabel(QWidget* parent) : QLabel(parent) {}
 
 CClockLabel::~CClockLabel()
 {
-    m_timer.stop();
+    // The timer fires on the user-interface thread and stops with the label,
+    // so no update can outlive it.
+    if (m_nTimerId != 0)
+        Platform::StopTimer(m_nTimerId);
 }
 
 void CClockLabel::ReleaseBitmaps()
@@ -47,7 +43,7 @@ void CClockLabel::ReleaseBitmaps()
 
 int CClockLabel::Start(int nFaceId, int nBigDigitsId, int nSmallDigitsId, int nDateOrder)
 {
-    if (m_timer.isActive())
+    if (IsStarted())
         return kStarted;
     ReleaseBitmaps();
     m_bmpSmallDigits = LoadBitmap(nSmallDigitsId);
@@ -63,7 +59,7 @@ int CClockLabel::Start(int nFaceId, int nBigDigitsId, int nSmallDigitsId, int nD
     setFrameStyle(QFrame::NoFrame);
     resize(m_bmpFace.size());
     m_nDateOrder = nDateOrder;
-    m_timer.start();
+    m_nTimerId = Platform::StartTimer(kIntervalMs, [this] { UpdateDigits(); });
     // The first reading at once, then one a second.
     UpdateDigits();
     return kStarted;

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -11,7 +10,8 @@
 // A small digital clock drawn from bitmaps: the date in small digits at the
 // top, hours and minutes in large digits and the seconds in small ones. Once
 // started it reads the time once a second from a timer of the user-interface
-// thread and repaints; before it is started it is a plain static text.
+// thread (the platform's timer) and repaints; before it is started it is a
+// plain static text.
 class CClockLabel : public QLabel
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     // Loads the face and the two digit strips and starts the clock; nDateOrder
     // 1 shows the month before the day. A started clock stays as it is (0).
     int Start(int nFaceId, int nBigDigitsId, int nSmallDigitsId, int nDateOrder);
-    bool IsStarted() const { return m_timer.isActive(); }
+    bool IsStarted() const { return m_nTimerId != 0; }
 
     // Reads the current time into the digits and asks for a repaint.
     void UpdateDigits();
@@ -42,7 +42,7 @@ protected:
 private:
     void ReleaseBitmaps();
 
-    QTimer m_timer;
+    int m_nTimerId = 0;  // 0: not started
     std::array<std::uint8_t, 14> m_digits{};
     QImage m_bmpFace;
     QImage m_bmpBigDigits;

@@ -1,6 +1,7 @@
 #include "controls/CStyledListCtrl.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -32,7 +33,9 @@ public:
             QStyledItemDelegate::paint(p, option, index);
             return;
         }
-        const bool selected = option.state & QStyle::State_Selected;
+        // Without full-row select only column 0 shows the selection.
+        const bool selected = (option.state & QStyle::State_Selected) &&
+                              (col == 0 || (m_list->GetExtendedStyle() & LVS_EX_FULLROWSELECT));
         const auto style = m_list->ResolveCellStyle(row, cell, rowRecord->rowStyle.get(),
                                                     m_list->ColumnStyle(col), selected);
         p->save();
@@ -70,6 +73,8 @@ CStyledListCtrl::CStyledListCtrl(QWidget* parent)
     setItemDelegate(new StyledDelegate(this));
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    SetExtendedStyle(kDefaultExtendedStyle);
 }
 
 CStyledListCtrl::~CStyledListCtrl()
@@ -433,4 +438,99 @@ CStyledListCtrl::ResolvedStyle CStyledListCtrl::ResolveCellStyle(int nItem, List
         C->mergedFont = MergeFonts(fc, fr, fk);
     out.font = *C->mergedFont;
     return out;
+}
+
+// ------------------------------------------------------ extended styles
+
+unsigned CStyledListCtrl::SetExtendedStyle(unsigned dwExStyle)
+{
+    const unsigned former = m_dwExStyle;
+    m_dwExStyle = dwExStyle;
+    header()->setSectionsMovable(dwExStyle & LVS_EX_HEADERDRAGDROP);
+    viewport()->update();
+    return former;
+}
+
+void CStyledListCtrl::Recreate(bool bShowHeader)
+{
+    clear();
+    // Dropping the sections also drops the order the user dragged them into.
+    setColumnCount(0);
+    m_nColumns = 0;
+    m_columnFormats.clear();
+    m_columnStyles.clear();
+    setHeaderHidden(!bShowHeader);
+    SetExtendedStyle(kDefaultExtendedStyle);
+}
+
+void CStyledListCtrl::SetRedraw(bool bRedraw)
+{
+    setUpdatesEnabled(bRedraw);
+    if (bRedraw)
+        viewport()->update();
+}
+
+bool CStyledListCtrl::MissesSelectablePart(const QPoint& pos) const
+{
+    return !(m_dwExStyle & LVS_EX_FULLROWSELECT) && columnAt(pos.x()) > 0;
+}
+
+void CStyledListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    // Like a click on the empty part: the selection goes.
+    if (MissesSelectablePart(event->position().toPoint())) {
+        clearSelection();
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void CStyledListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (MissesSelectablePart(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void CStyledListCtrl::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (m_dwExStyle & LVS_EX_GRIDLINES)
+        DrawGridLines();
+}
+
+void CStyledListCtrl::DrawGridLines()
+{
+    if (m_nColumns == 0)
+        return;
+    QPainter p(viewport());
+    p.setPen(ToQColor(kGridColor));
+    const int w = viewport()->width();
+    const int h = viewport()->height();
+    // A line at the right edge of every column, in the order shown.
+    QHeaderView* head = header();
+    for (int visual = 0; visual < head->count(); ++visual) {
+        const int logical = head->logicalIndex(visual);
+        if (head->isSectionHidden(logical))
+            continue;
+        const int x = head->sectionViewportPosition(logical) + head->sectionSize(logical) - 1;
+        p.drawLine(x, 0, x, h);
+    }
+    // A line under every row, and on in the same steps over the empty part.
+    int top = 0;
+    int rowHeight = 0;
+    if (topLevelItemCount() > 0) {
+        const QRect first = visualItemRect(topLevelItem(0));
+        top = first.top();
+        rowHeight = first.height();
+    }
+    if (rowHeight <= 0)
+        rowHeight = QFontMetrics(font()).height() + 2;
+    if (top < 0)
+        top += (-top / rowHeight) * rowHeight;  // the first row in sight
+    for (int y = top + rowHeight - 1; y < h; y += rowHeight)
+        p.drawLine(0, y, w, y);
 }

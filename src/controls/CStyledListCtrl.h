@@ -15,6 +15,13 @@
 enum ListItemMask : unsigned { LVIF_TEXT = 0x1, LVIF_IMAGE = 0x2, LVIF_PARAM = 0x4, LVIF_STATE = 0x8 };
 enum ListItemState : unsigned { LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2 };
 enum ListColumnFormat : int { LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2 };
+// Extended styles of the list, combined with |.
+enum ListExtendedStyle : unsigned {
+    LVS_EX_GRIDLINES = 0x1,        // lines between the cells, also over the empty part
+    LVS_EX_HEADERDRAGDROP = 0x10,  // the user can drag the header sections to reorder the columns
+    LVS_EX_FULLROWSELECT = 0x20,   // the whole row shows and takes the selection (else column 0 only)
+    LVS_EX_FLATSB = 0x100,         // flat scroll bars (kept; the scroll bars look as they do)
+};
 
 // The style of one cell, one row or one column of a CStyledListCtrl.
 struct ListCellStyle
@@ -109,7 +116,32 @@ public:
 
     void PreSubclassWindow(const DlgItem& item) override;
 
+    // The extended styles (LVS_EX_*); a new list has full-row select alone.
+    // Answers the former styles.
+    static constexpr unsigned kDefaultExtendedStyle = LVS_EX_FULLROWSELECT;
+    unsigned SetExtendedStyle(unsigned dwExStyle);
+    unsigned GetExtendedStyle() const { return m_dwExStyle; }
+    static constexpr COLORREF kGridColor = RGB(212, 208, 200);
+    // Makes the list anew in its place: rows, columns, column styles and the
+    // column order are gone and the extended styles are those of a new list;
+    // the header shows or not. Id, place, selection mode and the owner's
+    // notifications stay.
+    void Recreate(bool bShowHeader = true);
+    // Redraw off while many rows go in; on again repaints the list once.
+    void SetRedraw(bool bRedraw);
+    bool IsRedrawOn() const { return updatesEnabled(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
+    void DrawGridLines();
+    // A click that misses the selectable part: a cell right of column 0
+    // without full-row select.
+    bool MissesSelectablePart(const QPoint& pos) const;
+
     ListCellStyle* RowRecord(int nItem) const;
     void RedrawItem(int nItem);
     const QFont& BaseFont();
@@ -122,4 +154,5 @@ private:
     std::optional<QFont> m_baseFont;
     COLORREF m_crSelBk;
     COLORREF m_crSelText;
+    unsigned m_dwExStyle = 0;
 };

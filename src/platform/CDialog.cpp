@@ -1,5 +1,7 @@
 #include "platform/CDialog.h"
 
+#include "platform/CComboBox.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,8 +44,36 @@ bool IsPushButton(QWidget* w)
 
 // ---------------------------------------------------------------- exchange
 
+namespace {
+
+// A decimal int with blanks around it and an optional sign.
+bool ParseInt(const QString& text, int& value)
+{
+    std::string digits = text.trimmed().toStdString();
+    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-')
+        digits.erase(0, 1);
+    const char* end = digits.data() + digits.size();
+    const auto [stop, ec] = std::from_chars(digits.data(), end, value);
+    return !digits.empty() && ec == std::errc() && stop == end;
+}
+
+}  // namespace
+
+void CDataExchange::Fail(int id)
+{
+    m_bFailed = true;
+    QWidget* w = m_pDlgWnd->GetDlgItem(id);
+    if (!w)
+        return;
+    w->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->selectAll();
+}
+
 void DDX_Text(CDataExchange* pDX, int id, QString& value)
 {
+    if (pDX->m_bFailed)
+        return;
     if (pDX->m_bSaveAndValidate)
         value = pDX->m_pDlgWnd->GetDlgItemText(id);
     else
@@ -52,27 +82,24 @@ void DDX_Text(CDataExchange* pDX, int id, QString& value)
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value)
 {
-    if (pDX->m_bSaveAndValidate) {
-        value = pDX->m_pDlgWnd->GetDlgItemText(id).toStdString();
-    } else {
-        pDX->m_pDlgWnd->SetDlgItemText(id, QString::fromStdString(value));
-    }
+    QString text = QString::fromStdString(value);
+    DDX_Text(pDX, id, text);
+    if (pDX->m_bSaveAndValidate && !pDX->m_bFailed)
+        value = text.toStdString();
 }
 
 void DDX_Text(CDataExchange* pDX, int id, int& value)
 {
+    if (pDX->m_bFailed)
+        return;
     if (!pDX->m_bSaveAndValidate) {
         pDX->m_pDlgWnd->SetDlgItemText(id, QString::number(value));
         return;
     }
-    const std::string text = pDX->m_pDlgWnd->GetDlgItemText(id).trimmed().toStdString();
     int parsed = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+    if (!ParseInt(pDX->m_pDlgWnd->GetDlgItemText(id), parsed)) {
         Platform::MessageBox(QStringLiteral("Bitte geben Sie eine ganze Zahl ein."), MB_ICONWARNING);
-        if (QWidget* w = pDX->m_pDlgWnd->GetDlgItem(id))
-            w->setFocus();
-        pDX->m_bFailed = true;
+        pDX->Fail(id);
         return;
     }
     value = parsed;
@@ -80,6 +107,8 @@ void DDX_Text(CDataExchange* pDX, int id, int& value)
 
 void DDX_Check(CDataExchange* pDX, int id, int& value)
 {
+    if (pDX->m_bFailed)
+        return;
     if (pDX->m_bSaveAndValidate)
         value = pDX->m_pDlgWnd->IsDlgButtonChecked(id);
     else
@@ -88,6 +117,15 @@ void DDX_Check(CDataExchange* pDX, int id, int& value)
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index)
 {
+    if (pDX->m_bFailed)
+        return;
+    if (auto* own = pDX->m_pDlgWnd->Item<CComboBox>(id)) {
+        if (pDX->m_bSaveAndValidate)
+            index = own->GetCurSel();
+        else
+            own->SetCurSel(index);
+        return;
+    }
     auto* combo = pDX->m_pDlgWnd->Item<QComboBox>(id);
     if (!combo)
         return;
@@ -95,6 +133,28 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index)
         index = combo->currentIndex();
     else
         combo->setCurrentIndex(index);
+}
+
+void DDX_CBString(CDataExchange* pDX, int id, QString& value)
+{
+    auto* combo = pDX->m_pDlgWnd->Item<CComboBox>(id);
+    if (!combo || pDX->m_bSaveAndValidate || pDX->m_bFailed) {
+        DDX_Text(pDX, id, value);
+        return;
+    }
+    // The entry that shows the same text is the selected one, or none.
+    const int entry = combo->FindStringExact(-1, value);
+    if (entry != combo->GetCurSel())
+        combo->SetCurSel(entry);
+    combo->SetWindowText(value);
+}
+
+void DDX_CBString(CDataExchange* pDX, int id, std::string& value)
+{
+    QString text = QString::fromStdString(value);
+    DDX_CBString(pDX, id, text);
+    if (pDX->m_bSaveAndValidate && !pDX->m_bFailed)
+        value = text.toStdString();
 }
 
 // ------------------------------------------------------------------ dialog
@@ -115,6 +175,11 @@ void CDialog::BindControl(int id, QWidget* control)
 }
 
 void CDialog::OnCommand(int id, int code, std::function<void()> handler)
+{
+    m_handlers[{id, code}] = [handler = std::move(handler)](const NotifyData&) { handler(); };
+}
+
+void CDialog::OnNotify(int id, int code, std::function<void(const NotifyData&)> handler)
 {
     m_handlers[{id, code}] = std::move(handler);
 }
@@ -212,7 +277,7 @@ QWidget* CDialog::MakeControl(const DlgItem& item)
                 return new QPlainTextEdit(this);
             return new QLineEdit(this);
         case CtlKind::ComboBox: {
-            auto* combo = new QComboBox(this);
+            auto* combo = new CComboBox(this);
             combo->setEditable(item.style & kComboEdit);
             return combo;
         }
@@ -307,16 +372,24 @@ void CDialog::ConnectNotifications(int id, QWidget* w)
         connect(edit, &QLineEdit::editingFinished, this, [this, id] { Notify(id, EN_KILLFOCUS); });
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
         connect(plain, &QPlainTextEdit::textChanged, this, [this, id] { Notify(id, EN_CHANGE); });
+    } else if (auto* own = qobject_cast<CComboBox*>(w)) {
+        connect(own, &CComboBox::selectionChosen, this, [this, id] { Notify(id, CBN_SELCHANGE); });
+        connect(own, &CComboBox::editTextEdited, this, [this, id] { Notify(id, CBN_EDITCHANGE); });
+        connect(own, &CComboBox::listDroppedDown, this, [this, id] { Notify(id, CBN_DROPDOWN); });
+        connect(own, &CComboBox::listClosedUp, this, [this, id] { Notify(id, CBN_CLOSEUP); });
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         connect(combo, &QComboBox::activated, this, [this, id] { Notify(id, CBN_SELCHANGE); });
     } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
         connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, id] { Notify(id, LVN_ITEMCHANGED); });
+        connect(tree->header(), &QHeaderView::sectionClicked, this, [this, id](int column) {
+            Notify(id, LVN_COLUMNCLICK, {-1, column});
+        });
         connect(tree, &QTreeWidget::itemClicked, this, [this, id] { Notify(id, NM_CLICK); });
         connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, id] { Notify(id, NM_DBLCLK); });
     }
 }
 
-void CDialog::Notify(int id, int code)
+void CDialog::Notify(int id, int code, const NotifyData& info)
 {
     if (m_nExchangeDepth > 0)
         return;
@@ -324,7 +397,7 @@ void CDialog::Notify(int id, int code)
     if (it != m_handlers.end()) {
         // Copy: a handler may replace its own table entry.
         auto handler = it->second;
-        handler();
+        handler(info);
         return;
     }
     if (code == BN_CLICKED && id == IDOK)
@@ -362,6 +435,8 @@ void CDialog::SetDlgItemText(int id, const QString& text)
         label->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(w))
         group->setTitle(text);
+    else if (auto* own = qobject_cast<CComboBox*>(w))
+        own->SetWindowText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(w))
         combo->setCurrentText(text);
     else
@@ -383,6 +458,8 @@ QString CDialog::GetDlgItemText(int id) const
         return label->text();
     if (auto* group = qobject_cast<QGroupBox*>(w))
         return group->title();
+    if (auto* own = qobject_cast<CComboBox*>(w))
+        return own->GetWindowText();
     if (auto* combo = qobject_cast<QComboBox*>(w))
         return combo->currentText();
     return w->windowTitle();
@@ -474,9 +551,15 @@ void CDialog::keyPressEvent(QKeyEvent* event)
                     if (w == focus)
                         id = cid;
             }
-            if (QWidget* w = GetDlgItem(id); w && !w->isEnabled())
+            QWidget* target = GetDlgItem(id);
+            if (target && !target->isEnabled())
                 break;
-            SendCommand(id);
+            // A shown push button is clicked, so its own click behaviour (an
+            // image button's link) runs before the handler, as with the mouse.
+            if (IsPushButton(target) && !target->isHidden())
+                static_cast<QAbstractButton*>(target)->click();
+            else
+                SendCommand(id);
             break;
         }
         case Qt::Key_Escape: SendCommand(IDCANCEL); break;

@@ -26,6 +26,9 @@ public:
 enum NotifyCode : int {
     BN_CLICKED = 0,
     CBN_SELCHANGE = 1,
+    CBN_EDITCHANGE = 5,
+    CBN_DROPDOWN = 7,
+    CBN_CLOSEUP = 8,
     EN_SETFOCUS = 0x100,
     EN_KILLFOCUS = 0x200,
     EN_CHANGE = 0x300,
@@ -36,24 +39,43 @@ enum NotifyCode : int {
     LVN_COLUMNCLICK = -108,
 };
 
+// What a notification carries beside its code: the row and the column it
+// concerns (a header click: the column), -1 where none.
+struct NotifyData
+{
+    int iItem = -1;
+    int iSubItem = -1;
+};
+
 // Check states of buttons.
 enum CheckState : int { BST_UNCHECKED = 0, BST_CHECKED = 1 };
 
-// One run of data exchange between a dialog's members and its controls.
+// One run of data exchange between a dialog's members and its controls. A
+// control whose text does not fit its member stops the run there: the
+// routines after it do nothing, so the members bound later keep their
+// values, and UpdateData answers false.
 class CDataExchange {
 public:
     CDataExchange(CDialog* dlg, bool bSaveAndValidate) : m_pDlgWnd(dlg), m_bSaveAndValidate(bSaveAndValidate) {}
+    // Stops the run at control 'id', which gets the focus.
+    void Fail(int id);
     CDialog* m_pDlgWnd;
     bool m_bSaveAndValidate;  // true: controls to members; false: members to controls
     bool m_bFailed = false;
 };
 
-// The exchange routines for the member kinds the pages use.
+// The exchange routines for the member kinds the pages use. An int takes a
+// decimal integer (blanks around it and a sign allowed); any other text shows
+// "Bitte geben Sie eine ganze Zahl ein." and stops the run.
 void DDX_Text(CDataExchange* pDX, int id, QString& value);
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 void DDX_Text(CDataExchange* pDX, int id, int& value);
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
+// The text of a combo box. Written back, the first entry that begins with the
+// text becomes the selected one; the combo box shows the text itself.
+void DDX_CBString(CDataExchange* pDX, int id, QString& value);
+void DDX_CBString(CDataExchange* pDX, int id, std::string& value);
 
 // A dialog made from its template: the main window (modal) or a page (a child
 // inside another window). Controls are reachable by their ids; events reach
@@ -100,7 +122,7 @@ public:
 
     // Delivers a control's notification to the message table, unless data
     // exchange is running. Own controls call it for their events.
-    void Notify(int id, int code);
+    void Notify(int id, int code, const NotifyData& info = {});
     // Finds the dialog that owns a control.
     static CDialog* OwnerOf(QWidget* control);
 
@@ -122,6 +144,15 @@ protected:
     {
         OnCommand(id, code, [this, handler] { (static_cast<T*>(this)->*handler)(); });
     }
+    // An entry that reads what the notification carries (a header click's
+    // column, say).
+    void OnNotify(int id, int code, std::function<void(const NotifyData&)> handler);
+    template <class T>
+    void OnNotify(int id, int code, void (T::*handler)(const NotifyData&))
+    {
+        OnNotify(id, code,
+                 [this, handler](const NotifyData& info) { (static_cast<T*>(this)->*handler)(info); });
+    }
 
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
@@ -138,7 +169,7 @@ private:
     DialogUnits m_units;
     std::map<int, QWidget*> m_controls;
     std::map<int, QWidget*> m_bound;
-    std::map<std::pair<int, int>, std::function<void()>> m_handlers;
+    std::map<std::pair<int, int>, std::function<void(const NotifyData&)>> m_handlers;
     int m_nExchangeDepth = 0;
     bool m_bCreated = false;
     bool m_bModal = false;

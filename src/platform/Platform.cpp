@@ -6,7 +6,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <thread>
 
 #include <curl/curl.h>
 
@@ -49,22 +55,25 @@ bool RealShellOpen(const QString& url)
 std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto* body = static_cast<std::string*>(user);
-    constexpr std::size_t kMaxBody = 4 * 1024 * 1024;  // draw documents are a few kilobytes
-    if (body->size() + size * count > kMaxBody)
-        return 0;
+    if (body->size() + size * count > Platform::kMaxHttpBody)
+        return 0;  // ends the transfer with a write error
     body->append(data, size * count);
     return size * count;
 }
 
+// Any status is an answer; only a transfer that read no whole response fails.
 bool RealHttpGet(const std::string& url, std::string& body)
 {
     body.clear();
     CURL* curl = curl_easy_init();
     if (!curl)
         return false;
+    const std::string agent = Platform::kAppName.toStdString();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Platform::kMaxHttpBody));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
@@ -73,14 +82,44 @@ bool RealHttpGet(const std::string& url, std::string& body)
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     const CURLcode rc = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
-    if (rc != CURLE_OK || status != 200) {
+    if (rc != CURLE_OK) {
         body.clear();
         return false;
     }
     return true;
+}
+
+// The running real timers by id. A timer is deleted later, so a tick may
+// stop its own timer.
+std::map<int, QPointer<QTimer>>& RealTimers()
+{
+    static std::map<int, QPointer<QTimer>> timers;
+    return timers;
+}
+
+int RealStartTimer(int intervalMs, std::function<void()> tick)
+{
+    const int id = Platform::NewTimerId();
+    auto* timer = new QTimer;
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(intervalMs);
+    QObject::connect(timer, &QTimer::timeout, timer, std::move(tick));
+    RealTimers()[id] = timer;
+    timer->start();
+    return id;
+}
+
+void RealStopTimer(int id)
+{
+    auto it = RealTimers().find(id);
+    if (it == RealTimers().end())
+        return;
+    if (QTimer* timer = it->second) {
+        timer->stop();
+        timer->deleteLater();
+    }
+    RealTimers().erase(it);
 }
 
 PlatformSeams RealSeams()
@@ -99,6 +138,10 @@ PlatformSeams RealSeams()
     s.drainEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     s.now = [] { return std::time(nullptr); };
     s.httpGet = RealHttpGet;
+    s.messageBeep = [](unsigned) { QApplication::beep(); };
+    s.pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ms, 0))); };
+    s.startTimer = RealStartTimer;
+    s.stopTimer = RealStopTimer;
     return s;
 }
 
@@ -165,6 +208,32 @@ std::time_t Now()
 bool HttpGet(const std::string& url, std::string& body)
 {
     return Seams().httpGet(url, body);
+}
+
+void MessageBeep(unsigned type)
+{
+    Seams().messageBeep(type);
+}
+
+void Pause(int milliseconds)
+{
+    Seams().pause(milliseconds);
+}
+
+int StartTimer(int intervalMs, std::function<void()> tick)
+{
+    return Seams().startTimer(intervalMs, std::move(tick));
+}
+
+void StopTimer(int id)
+{
+    Seams().stopTimer(id);
+}
+
+int NewTimerId()
+{
+    static int lastId = 0;
+    return ++lastId;
 }
 
 void SetDialogOwner(QWidget* owner)

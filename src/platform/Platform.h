@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -41,8 +42,22 @@ struct PlatformSeams {
     std::function<void()> drainEvents;
     // The current time in seconds.
     std::function<std::time_t()> now;
-    // HTTP GET: true with the body on success (status 200).
+    // HTTP GET: true when a response was read, whatever its status, with that
+    // response's body (an error page is an answer too); false with an empty
+    // body when no response came (no connection, unknown host, a failed read,
+    // a body over the size limit).
     std::function<bool(const std::string& url, std::string& body)> httpGet;
+    // The message beep of a type (MB_OK, MB_ICONWARNING, ..., or
+    // kSimpleBeep).
+    std::function<void(unsigned type)> messageBeep;
+    // Blocks the user-interface thread for a number of milliseconds.
+    std::function<void(int milliseconds)> pause;
+    // Repeating timers of the user-interface thread: startTimer runs 'tick'
+    // every intervalMs milliseconds until stopTimer is called with the id it
+    // answered. Ids come from Platform::NewTimerId, so an id never stands for
+    // two timers; stopping an unknown id does nothing.
+    std::function<int(int intervalMs, std::function<void()> tick)> startTimer;
+    std::function<void(int id)> stopTimer;
 };
 
 namespace Platform {
@@ -52,8 +67,13 @@ namespace Platform {
 PlatformSeams& Seams();
 void ResetSeams();
 
-// The application's name: the caption of every message box.
+// The application's name: the caption of every message box and the user
+// agent of HTTP requests.
 inline const QString kAppName = QStringLiteral("KAVO");
+// The largest HTTP body read; a longer one counts as no answer.
+inline constexpr std::size_t kMaxHttpBody = 4 * 1024 * 1024;
+// The system's simple beep.
+inline constexpr unsigned kSimpleBeep = 0xFFFFFFFFu;
 
 int MessageBox(const QString& text, unsigned type = MB_OK);
 QStringList GetOpenFileNames(const QString& title, const QString& filter);
@@ -64,6 +84,12 @@ bool IsAbortKeyDown();
 void DrainEvents();
 std::time_t Now();
 bool HttpGet(const std::string& url, std::string& body);
+void MessageBeep(unsigned type = kSimpleBeep);
+void Pause(int milliseconds);
+int StartTimer(int intervalMs, std::function<void()> tick);
+void StopTimer(int id);
+// A timer id never handed out before (ids start at 1).
+int NewTimerId();
 
 // The window that owns message boxes and file dialogs (the main window).
 void SetDialogOwner(QWidget* owner);

@@ -55,7 +55,17 @@ public:
         BindControl(IDC_T_PROGRESS, &progress);
         BindControl(IDC_T_PROGRESS_V, &progressV);
         BindControl(IDC_T_LIST, &list);
-        OnCommand(IDC_T_BUTTON, BN_CLICKED, [this] { ++clicks; });
+        OnCommand(IDC_T_BUTTON, BN_CLICKED, [this] {
+            ++clicks;
+            if (onButton)
+                onButton();
+        });
+        OnCommand(IDC_T_DEFAULT, BN_CLICKED, [this] {
+            if (onDefault)
+                onDefault();
+        });
+        OnNotify(IDC_T_LIST, LVN_COLUMNCLICK,
+                 [this](const NotifyData& info) { columnClicks.push_back(info.iSubItem); });
         OnCommand(IDC_T_CHECK, BN_CLICKED, [this] { checkSeenByHandler.push_back(check.GetCheck()); });
     }
     void DoDataExchange(CDataExchange* pDX) override { DDX_Check(pDX, IDC_T_CHECK, checked); }
@@ -67,23 +77,11 @@ public:
     int checked = 0;
     int clicks = 0;
     std::vector<int> checkSeenByHandler;
+    std::function<void()> onButton, onDefault;  // run by the buttons' handlers
+    std::vector<int> columnClicks;              // the columns of the list's header clicks
 };
 
-// The page inside a shown, active window.
-struct ShownControlsPage
-{
-    ShownControlsPage()
-    {
-        host.resize(700, 500);
-        page.Create(&host);
-        page.show();
-        host.show();
-        host.activateWindow();
-        QCoreApplication::processEvents();
-    }
-    QWidget host;
-    ControlsTestPage page;
-};
+using ShownControlsPage = ShownPage<ControlsTestPage>;
 
 inline void SendEnter(QWidget* w)
 {

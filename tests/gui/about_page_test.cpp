@@ -1,6 +1,4 @@
-#include <QEventLoop>
 #include <QLabel>
-#include <QTimer>
 
 #include <ctime>
 
@@ -109,9 +107,7 @@ TEST_F(AboutPageTest, ClockRunsAndTicks)
     m_platform.now += 61;
     // The clock goes on while the page is hidden.
     m_page.hide();
-    QEventLoop loop;
-    QTimer::singleShot(CClockLabel::kIntervalMs + 300, &loop, &QEventLoop::quit);
-    loop.exec();
+    m_platform.AdvanceTimers(CClockLabel::kIntervalMs);
     EXPECT_NE(clock->Digits(), before);
     std::tm local{};
     const std::time_t now = m_platform.now;

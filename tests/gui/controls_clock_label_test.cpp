@@ -1,6 +1,3 @@
-#include <QEventLoop>
-#include <QTimer>
-
 #include <ctime>
 
 #include "GuiTestSupport.h"
@@ -96,18 +93,25 @@ TEST(ClockLabel, FaceShowsTheDigitCells)
     EXPECT_EQ(clock.grab().toImage().convertToFormat(QImage::Format_RGB32), face);
 }
 
-TEST(ClockLabel, TicksOnceASecondOnTheUiThread)
+TEST(ClockLabel, TicksOnceASecondUntilDestroyed)
 {
     ScriptedPlatform platform;
     platform.now = LocalTime(2011, 2, 3, 9, 5, 7);
     auto clock = std::make_unique<CClockLabel>();
     ASSERT_EQ(clock->Start(250, 251, 252, 0), 0);
+    ASSERT_EQ(platform.timers.size(), 1u);
+    EXPECT_EQ(platform.timers.begin()->second.intervalMs, CClockLabel::kIntervalMs);
+
     platform.now = LocalTime(2011, 2, 3, 9, 5, 8);
-    QEventLoop loop;
-    QTimer::singleShot(CClockLabel::kIntervalMs + 300, &loop, &QEventLoop::quit);
-    loop.exec();
+    platform.AdvanceTimers(CClockLabel::kIntervalMs - 1);
+    EXPECT_EQ(clock->Digits()[5], 7) << "no new reading before the second is over";
+    platform.AdvanceTimers(1);
     EXPECT_EQ(clock->Digits()[5], 8);
+    platform.now = LocalTime(2011, 2, 3, 9, 6, 0);
+    platform.AdvanceTimers(3 * CClockLabel::kIntervalMs);
+    EXPECT_EQ(clock->Digits()[3], 6);
+
     // Destroying a running clock stops it at once; nothing fires afterwards.
     clock.reset();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(platform.timers.empty());
 }

@@ -403,3 +403,32 @@ TEST(ImageButton, DisabledCaptionIsEtched)
     EXPECT_TRUE(shadow);
     EXPECT_TRUE(light);
 }
+
+TEST(ImageButton, EnterIsARealClickLinkFirst)
+{
+    ScriptedPlatform platform;
+    ShownControlsPage shown;
+    ControlsTestPage& page = shown.page;
+    const QString ticket = QStringLiteral("https://www.example.org/schein?nr=1");
+    const QString ok = QStringLiteral("https://www.example.org/ok");
+    page.button.SetLinkUrl(ticket.toUtf8().constData());
+    page.defButton.SetLinkUrl(ok.toUtf8().constData());
+    std::vector<std::size_t> urlsSeen;
+    page.onButton = [&] { urlsSeen.push_back(platform.openedUrls.size()); };
+    page.onDefault = [&] { urlsSeen.push_back(platform.openedUrls.size()); };
+
+    // Enter on the focused button.
+    page.button.setFocus();
+    PressKey(&page.button, Qt::Key_Return);
+    EXPECT_EQ(platform.openedUrls, std::vector<QString>{ticket});
+    EXPECT_EQ(urlsSeen, std::vector<std::size_t>{1}) << "the link opens before the handler runs";
+    EXPECT_EQ(page.clicks, 1);
+
+    // Enter where no push button has the focus clicks the default button.
+    page.check.setFocus();
+    PressKey(&page.check, Qt::Key_Enter);
+    EXPECT_EQ(platform.openedUrls, (std::vector<QString>{ticket, ok}));
+    EXPECT_EQ(urlsSeen, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(page.clicks, 1);
+    EXPECT_EQ(page.check.GetCheck(), 0) << "Enter does not toggle a check box";
+}

@@ -197,3 +197,154 @@ TEST(StyledList, PaintsRowsCellsAndSelection)
     EXPECT_EQ(PixelAt(sel, 2, r.center().y()), GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_TRUE(list.topLevelItem(1)->isSelected()) << "still selected after painting";
 }
+
+namespace {
+
+// The list of the shown test page, painted.
+QImage ViewportImage(CStyledListCtrl& list)
+{
+    QCoreApplication::processEvents();
+    return list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect CellRect(CStyledListCtrl& list, int row, int col)
+{
+    return list.visualRect(list.model()->index(row, col));
+}
+
+}  // namespace
+
+TEST(StyledList, GridLinesBetweenCellsAndOverTheEmptyPart)
+{
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+    Fill(list, 2);
+    list.SetColumnWidth(0, 50);
+    list.SetColumnWidth(1, 60);
+    const QRect cell = CellRect(list, 0, 0);
+    const int rowH = cell.height();
+    ASSERT_GT(list.viewport()->height(), 5 * rowH) << "room under the rows";
+    // Points on the lines: column 0's right edge beside row 0 and under the
+    // rows, the first row's bottom and a row step further down in the empty part.
+    const QPoint onLines[] = {{cell.right(), cell.center().y()},
+                              {cell.right(), 4 * rowH + rowH / 2},
+                              {cell.center().x(), cell.bottom()},
+                              {cell.center().x(), cell.bottom() + 3 * rowH}};
+    for (const bool grid : {false, true}) {
+        list.SetExtendedStyle(grid ? LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT : LVS_EX_FULLROWSELECT);
+        const QImage img = ViewportImage(list);
+        for (const QPoint& at : onLines)
+            EXPECT_EQ(PixelAt(img, at.x(), at.y()) == CStyledListCtrl::kGridColor, grid)
+                << "grid " << grid << " at " << at.x() << "," << at.y();
+        EXPECT_NE(PixelAt(img, cell.center().x() - 10, cell.center().y() - 1), CStyledListCtrl::kGridColor)
+            << "inside a cell";
+    }
+}
+
+TEST(StyledList, FullRowSelectShowsAndTakesTheWholeRow)
+{
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+    Fill(list, 3);
+    for (int i = 0; i < 3; ++i)
+        list.topLevelItem(i)->setSelected(false);
+    for (const bool fullRow : {true, false}) {
+        list.SetExtendedStyle(fullRow ? LVS_EX_FULLROWSELECT : 0u);
+        list.clearSelection();
+        // A click on the second cell of row 1.
+        ClickAt(list.viewport(), CellRect(list, 1, 1).center());
+        EXPECT_EQ(list.topLevelItem(1)->isSelected(), fullRow) << "full row " << fullRow;
+        // A click on the first cell always selects.
+        ClickAt(list.viewport(), CellRect(list, 2, 0).center());
+        ASSERT_TRUE(list.topLevelItem(2)->isSelected());
+        const QImage img = ViewportImage(list);
+        const QRect second = CellRect(list, 2, 1);
+        EXPECT_EQ(PixelAt(img, second.left() + 2, second.top() + 2) == GetSysColor(COLOR_HIGHLIGHT), fullRow)
+            << "full row " << fullRow;
+        const QRect first = CellRect(list, 2, 0);
+        EXPECT_EQ(PixelAt(img, first.left() + 2, first.top() + 2), GetSysColor(COLOR_HIGHLIGHT));
+    }
+}
+
+TEST(StyledList, HeaderClickReachesTheOwnerWithItsColumn)
+{
+    ShownControlsPage shown;
+    ControlsTestPage& page = shown.page;
+    CStyledListCtrl& list = page.list;
+    Fill(list, 2);
+    QHeaderView* header = list.header();
+    auto clickSection = [&](int logical) {
+        ClickAt(header->viewport(),
+                QPoint(header->sectionViewportPosition(logical) + 5, header->height() / 2));
+    };
+    clickSection(2);
+    clickSection(0);
+    EXPECT_EQ(page.columnClicks, (std::vector<int>{2, 0}));
+
+    EXPECT_FALSE(header->sectionsMovable());
+    list.SetExtendedStyle(LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT);
+    EXPECT_TRUE(header->sectionsMovable());
+    header->moveSection(2, 0);  // as the user drags it
+    page.columnClicks.clear();
+    clickSection(2);
+    EXPECT_EQ(page.columnClicks, std::vector<int>{2}) << "a moved column keeps its number";
+    EXPECT_EQ(header->visualIndex(2), 0);
+}
+
+TEST(StyledList, RecreateStartsAgainWithTheSameIdAndPlace)
+{
+    ShownControlsPage shown;
+    ControlsTestPage& page = shown.page;
+    CStyledListCtrl& list = page.list;
+    Fill(list, 4);
+    list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP);
+    list.header()->moveSection(2, 0);
+    const QRect place = list.geometry();
+
+    list.Recreate(false);
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_EQ(list.GetColumnCount(), 0);
+    EXPECT_EQ(list.header()->count(), 0);
+    EXPECT_TRUE(list.isHeaderHidden());
+    EXPECT_EQ(list.GetExtendedStyle(), CStyledListCtrl::kDefaultExtendedStyle);
+    EXPECT_FALSE(list.header()->sectionsMovable());
+    EXPECT_EQ(page.GetDlgItem(IDC_T_LIST), &list);
+    EXPECT_EQ(list.geometry(), place);
+
+    list.Recreate(true);
+    Fill(list, 1);
+    EXPECT_FALSE(list.isHeaderHidden());
+    EXPECT_EQ(list.header()->visualIndex(2), 2) << "the dragged order is gone";
+    EXPECT_EQ(list.GetItemText(0, 1), "01 02 03");
+    EXPECT_EQ(list.CellStyle(0, 2)->flags, 0u);
+    ClickAt(list.header()->viewport(), QPoint(list.header()->sectionViewportPosition(1) + 5, 5));
+    EXPECT_EQ(page.columnClicks, std::vector<int>{1}) << "the owner still hears the header";
+}
+
+TEST(StyledList, NoPaintingWhileRedrawIsOff)
+{
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    list.viewport()->installEventFilter(&counter);
+
+    list.SetRedraw(false);
+    Fill(list, 200);
+    list.viewport()->update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    list.SetRedraw(true);
+    QCoreApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_TRUE(list.IsRedrawOn());
+    list.viewport()->removeEventFilter(&counter);
+}

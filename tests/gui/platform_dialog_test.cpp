@@ -1,6 +1,10 @@
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
 
 #include "GuiTestSupport.h"
 #include "platform/CDialog.h"
@@ -125,4 +129,116 @@ TEST(Platform, SeamsRecordEffects)
     EXPECT_EQ(sp.messages[0], "Frage?");
     EXPECT_EQ(sp.openedUrls.at(0), "https://example.invalid/");
     EXPECT_EQ(sp.clipboard, "a\tb\r\n");
+}
+
+namespace {
+
+enum { IDC_Z1 = 1201, IDC_Z2 = 1202, IDC_ZZ = 1203, IDC_FLAG = 1204 };
+
+const DlgItem kNumberItems[] = {
+    {IDC_Z1, CtlKind::Edit, nullptr, 10, 10, 20, 12, kTabStop},
+    {IDC_Z2, CtlKind::Edit, nullptr, 40, 10, 20, 12, kTabStop},
+    {IDC_ZZ, CtlKind::Edit, nullptr, 70, 10, 20, 12, kTabStop},
+    {IDC_FLAG, CtlKind::CheckBox, "Grafisch", 10, 30, 60, 10, kTabStop},
+};
+const DlgTemplate kNumberDlg = {903, nullptr, 200, 60, kDlgChild, kNumberItems};
+
+// Three numbers and a check box, bound in this order.
+class NumberPage : public CDialog
+{
+public:
+    NumberPage() : CDialog(kNumberDlg) {}
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, IDC_Z1, numbers[0]);
+        DDX_Text(pDX, IDC_Z2, numbers[1]);
+        DDX_Text(pDX, IDC_ZZ, numbers[2]);
+        DDX_Check(pDX, IDC_FLAG, flag);
+    }
+    int numbers[3] = {0, 0, 0};
+    int flag = 0;
+};
+
+}  // namespace
+
+TEST(Dialog, IntegerTextsTheExchangeTakes)
+{
+    ScriptedPlatform sp;
+    QWidget host;
+    NumberPage page;
+    page.Create(&host);
+    struct Case
+    {
+        const char* text;
+        bool taken;
+        int value;
+    };
+    const Case cases[] = {
+        {"42", true, 42},   {" 7 ", true, 7},  {"-5", true, -5},  {"+5", true, 5},
+        {"007", true, 7},   {"", false, 0},    {"4 2", false, 0}, {"1e3", false, 0},
+        {"0x10", false, 0}, {"+-3", false, 0}, {"12a", false, 0}, {"99999999999", false, 0},
+    };
+    for (const auto& c : cases) {
+        page.numbers[0] = 99;
+        page.SetDlgItemText(IDC_Z1, QString::fromUtf8(c.text));
+        sp.messages.clear();
+        EXPECT_EQ(page.UpdateData(true), c.taken) << '"' << c.text << '"';
+        EXPECT_EQ(page.numbers[0], c.taken ? c.value : 99) << '"' << c.text << '"';
+        EXPECT_EQ(sp.messages, c.taken ? std::vector<QString>{}
+                                       : std::vector<QString>{"Bitte geben Sie eine ganze Zahl ein."});
+    }
+}
+
+TEST(Dialog, ExchangeStopsAtTheControlThatHoldsNoInteger)
+{
+    ScriptedPlatform sp;
+    QWidget host;
+    NumberPage page;
+    page.Create(&host);
+    page.numbers[0] = 1;
+    page.numbers[1] = 2;
+    page.numbers[2] = 3;
+    page.UpdateData(false);
+
+    page.SetDlgItemText(IDC_Z1, QStringLiteral("12"));
+    page.SetDlgItemText(IDC_Z2, QStringLiteral("x"));
+    page.SetDlgItemText(IDC_ZZ, QStringLiteral("7"));
+    page.CheckDlgButton(IDC_FLAG, BST_CHECKED);
+    EXPECT_FALSE(page.UpdateData(true));
+    EXPECT_EQ(page.numbers[0], 12) << "controls before the bad one are read";
+    EXPECT_EQ(page.numbers[1], 2);
+    EXPECT_EQ(page.numbers[2], 3) << "controls after the bad one are not read";
+    EXPECT_EQ(page.flag, 0);
+    ASSERT_EQ(sp.messages.size(), 1u) << "one prompt, at the bad control";
+    EXPECT_EQ(page.Item<QLineEdit>(IDC_Z2)->selectedText(), "x") << "the bad text is selected for retyping";
+
+    // Written back, the bad control and those after it show the old values.
+    EXPECT_TRUE(page.UpdateData(false));
+    EXPECT_EQ(page.GetDlgItemText(IDC_Z1), "12");
+    EXPECT_EQ(page.GetDlgItemText(IDC_Z2), "2");
+    EXPECT_EQ(page.GetDlgItemText(IDC_ZZ), "3");
+    EXPECT_EQ(page.IsDlgButtonChecked(IDC_FLAG), BST_UNCHECKED);
+}
+
+TEST(Platform, RealTimerTicksUntilStoppedAndPauseWaits)
+{
+    Platform::ResetSeams();
+    int ticks = 0;
+    int id = 0;
+    QEventLoop loop;
+    id = Platform::StartTimer(5, [&] {
+        if (++ticks == 3) {
+            Platform::StopTimer(id);  // from its own tick
+            QTimer::singleShot(40, &loop, &QEventLoop::quit);
+        }
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(ticks, 3) << "nothing fires after the timer stopped";
+    Platform::StopTimer(id);
+    Platform::StopTimer(-1);
+
+    const auto start = std::chrono::steady_clock::now();
+    Platform::Pause(20);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
 }

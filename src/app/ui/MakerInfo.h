@@ -1,6 +1,9 @@
 #pragma once
 
 // The maker's addresses and the program's version as the pages show them.
+// The servers the draw downloads read are beside them, in MakerServers.h.
+
+#include "config/MakerServers.h"
 
 inline constexpr char kMakerHomePage[] = "https://www.kavo-lotto.de";
 inline constexpr char kMakerHost[] = "www.kavo-lotto.de";
