@@ -5,6 +5,7 @@
 #include "system/LoadStaging.h"
 #include "system/MainTitle.h"
 #include "system/SystemFileReader.h"
+#include "system/SystemFileWriter.h"
 #include "system/Top10.h"
 
 CLoadPageModel::CLoadPageModel()
@@ -137,4 +138,25 @@ void CLoadPageModel::Top10(std::uint32_t nowSeconds)
     m_view.bApplyEnabled = false;
     m_view.loadCaption = LoadCaption::Load;
     FileInfoClearRows();
+}
+
+std::string CLoadPageModel::WriteRefusal()
+{
+    return g_bSystemLoaded ? std::string() : std::string(kNoSystemMessage);
+}
+
+std::string CLoadPageModel::OfferedFileName()
+{
+    return DefaultSystemFileName(g_systemName);
+}
+
+std::string CLoadPageModel::Write(const std::string& chosenPath, bool bExport)
+{
+    const std::string path = WithDefaultExtension(chosenPath, bExport ? "txt" : "iiv");
+    std::string message;
+    if (bExport)
+        ExportCurrentSystem(path, message);
+    else
+        SaveCurrentSystem(path, message);
+    return message;
 }

@@ -8,9 +8,7 @@
 // What the Load page shows, and the steps of its handlers. The page keeps one
 // instance, calls the step that belongs to a handler and then shows View();
 // the file-information rows are g_fileInfo[0 .. g_nFileInfoRows - 1]
-// (FileInfo.h), the title arrives through the title sink (MainTitle.h). Save
-// and Export are SaveCurrentSystem and ExportCurrentSystem
-// (SystemFileWriter.h).
+// (FileInfo.h), the title arrives through the title sink (MainTitle.h).
 class CLoadPageModel
 {
 public:
@@ -65,6 +63,16 @@ public:
 
     // TOP 10, with the current time in seconds since 1970.
     void Top10(std::uint32_t nowSeconds);
+
+    // Save (bExport false) and Export. Before the file dialog: the message
+    // that refuses them when there is no current system, else empty; the
+    // file name the dialog offers.
+    static std::string WriteRefusal();
+    static std::string OfferedFileName();
+    // With the chosen path (".iiv" or ".txt" added when it has no
+    // extension): writes the current system; answers the message to show,
+    // empty when none.
+    static std::string Write(const std::string& chosenPath, bool bExport);
 
 private:
     void ReadCurrentFile(bool bFromLoadButton);

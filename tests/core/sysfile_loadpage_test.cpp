@@ -229,6 +229,30 @@ TEST_F(LoadPageModelTest, InitLeavesTheCurrentSystemAlone)
     EXPECT_FALSE(m_page.View().bHintsEnabled);
 }
 
+TEST_F(LoadPageModelTest, SaveAndExportRefuseWithoutASystemAndAddTheirExtension)
+{
+    EXPECT_EQ(CLoadPageModel::WriteRefusal(), "Kein System vorhanden!");
+    Choose({SysFixture("six_crlf.iiv")});
+    ASSERT_TRUE(g_bSystemLoaded);
+    EXPECT_EQ(CLoadPageModel::WriteRefusal(), "");
+    EXPECT_EQ(CLoadPageModel::OfferedFileName(), DefaultSystemFileName(g_systemName));
+    struct Case
+    {
+        const char* chosen;
+        bool bExport;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"a", false, "a.iiv"},
+        {"b", true, "b.txt"},
+        {"c.dat", false, "c.dat"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CLoadPageModel::Write(Scratch(c.chosen), c.bExport), "") << c.chosen;
+        EXPECT_TRUE(std::filesystem::exists(Scratch(c.written))) << c.written;
+    }
+}
+
 TEST(LoadPageCaptions, EachLoadCaptionHasItsTextAndIcon)
 {
     struct Case

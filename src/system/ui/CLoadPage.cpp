@@ -5,9 +5,7 @@
 
 #include <vector>
 
-#include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
-#include "system/SystemFileWriter.h"
 #include "system/ui/LoadPageTemplate.h"
 
 const char* const CLoadPage::kOpenTitle = "Lottoreihendateien suchen (oder mit 'Shift' bis zu 5 auswaehlen)";
@@ -267,21 +265,17 @@ void CLoadPage::OnExport()
 
 void CLoadPage::WriteSystem(bool bExport)
 {
-    if (!g_bSystemLoaded) {
-        Platform::MessageBox(Utf8(kNoSystemMessage));
+    const std::string refusal = CLoadPageModel::WriteRefusal();
+    if (!refusal.empty()) {
+        Platform::MessageBox(Utf8(refusal));
         return;
     }
     const QString chosen = Platform::GetSaveFileName(Utf8(bExport ? kExportTitle : kSaveTitle),
-                                                     Utf8(DefaultSystemFileName(g_systemName)),
+                                                     Utf8(CLoadPageModel::OfferedFileName()),
                                                      Utf8(bExport ? kExportFilter : kSaveFilter));
     if (chosen.isEmpty())
         return;
-    const std::string path = WithDefaultExtension(LocalPath(chosen), bExport ? "txt" : "iiv");
-    std::string message;
-    if (bExport)
-        ExportCurrentSystem(path, message);
-    else
-        SaveCurrentSystem(path, message);
+    const std::string message = CLoadPageModel::Write(LocalPath(chosen), bExport);
     if (!message.empty())
         Platform::MessageBox(Utf8(message));
 }
