@@ -5,9 +5,25 @@
 #include "app/ui/AboutPageTemplate.h"
 #include "app/ui/MakerInfo.h"
 
+namespace {
+
+constexpr int kBitmapBanner = 168;
+
+}  // namespace
+
 CAboutPage::CAboutPage() : CDialog(kDlg139)
 {
-    BindControl(IDC_ABOUT_BANNER, &m_btnBanner);
+    // The banner is a disabled button that still shows its picture in colour.
+    m_buttonTable = {
+        {IDC_ABOUT_BANNER,
+         &m_btnBanner,
+         {.image = ButtonLook::Image::Bitmaps,
+          .hover = kBitmapBanner,
+          .transHover = RGB(255, 255, 255),
+          .bEmbossDisabled = false}},
+    };
+    for (const ButtonBinding& row : m_buttonTable)
+        BindControl(row.controlId, row.button);
     BindControl(IDC_ABOUT_HOMEPAGE, &m_linkHomePage);
     BindControl(IDC_ABOUT_CONTACT_MAIL, &m_linkContactMail);
     BindControl(IDC_ABOUT_SUPPORT_MAIL, &m_linkSupportMail);
@@ -19,9 +35,7 @@ CAboutPage::~CAboutPage() = default;
 bool CAboutPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // The banner is a disabled button that still shows its picture in colour.
-    m_btnBanner.m_bEmbossDisabledBitmap = false;
-    m_btnBanner.SetButtonBitmaps(168, RGB(255, 255, 255), 0, 0);
+    ApplyButtonLooks(m_buttonTable);
 
     m_linkHomePage.SetLinkUrl(QString::fromUtf8(kMakerHomePage));
     m_linkHomePage.SetUnderlineMode(CLinkLabel::UnderlineAlways);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "controls/ButtonLook.h"
 #include "controls/CClockLabel.h"
 #include "controls/CImageButton.h"
 #include "controls/CLinkLabel.h"
@@ -22,6 +25,7 @@ protected:
 
 private:
     CImageButton m_btnBanner;
+    std::vector<ButtonBinding> m_buttonTable;
     CLinkLabel m_linkHomePage;
     CLinkLabel m_linkContactMail;
     CLinkLabel m_linkSupportMail;

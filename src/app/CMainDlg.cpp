@@ -4,11 +4,10 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include <climits>
-
 #include "app/MainDlgTemplate.h"
 #include "app/ui/MakerInfo.h"
 #include "config/AppConfig.h"
+#include "config/DecimalInt.h"
 #include "platform/Resources.h"
 #include "system/MainTitle.h"
 
@@ -18,13 +17,26 @@ namespace {
 
 constexpr const char* kCloseHint =
     "Rudaruvu beenden.\n\rDie aktuelle Position\n\rdes Programmfensters\n\rwird dabei abgespeichert";
+constexpr int kIconClose = 179;
+constexpr int kHoverShade = 30;
 
 }  // namespace
 
 CMainDlg::CMainDlg(std::vector<std::string> args) : CDialog(kDlg102), m_args(std::move(args))
 {
     m_hIcon = Resources::Icon(128);
-    BindControl(IDOK, &m_btnClose);
+    // The Close button: coloured icon under the pointer, its grey copy at rest.
+    m_buttonTable = {
+        {IDOK,
+         &m_btnClose,
+         {.image = ButtonLook::Image::Icons,
+          .hover = kIconClose,
+          .rest = CImageButton::ImageGreyCopy,
+          .shade = kHoverShade,
+          .hint = kCloseHint}},
+    };
+    for (const ButtonBinding& row : m_buttonTable)
+        BindControl(row.controlId, row.button);
     BindControl(IDC_MAIN_TABS, &m_tabCtrl);
     BindControl(IDC_MAIN_MAIL, &m_linkMail);
     BindControl(IDC_MAIN_HOMEPAGE, &m_linkHomePage);
@@ -42,33 +54,16 @@ CMainDlg::~CMainDlg()
 
 int CMainDlg::AtoiArg(const std::string& text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        value = INT_MAX;
-    return static_cast<int>(value);
+    int value = 0;
+    ParseDecimalInt(text, value);
+    return value;
 }
 
 bool CMainDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     setWindowIcon(m_hIcon);
-    // The Close button: coloured icon under the pointer, its grey copy at rest.
-    m_btnClose.SetButtonIcons(179, CImageButton::ImageGreyCopy);
-    m_btnClose.ShadeColor(CImageButton::ColorBkIn, 30, true);
-    m_btnClose.SetHintText(kCloseHint, true);
+    ApplyButtonLooks(m_buttonTable);
     // The links, always underlined.
     m_linkMail.SetLinkUrl(QStringLiteral("mailto:") + QString::fromUtf8(kMakerContactMail));
     m_linkMail.SetUnderlineMode(CLinkLabel::UnderlineAlways);

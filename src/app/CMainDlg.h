@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CPageTabCtrl.h"
+#include "controls/ButtonLook.h"
 #include "controls/CImageButton.h"
 #include "controls/CLinkLabel.h"
 #include "platform/CDialog.h"
@@ -22,9 +23,9 @@ public:
 
     CPageTabCtrl& TabCtrl() { return m_tabCtrl; }
 
-    // Decimal reading of a command-line value: leading blanks and a sign are
-    // allowed, the value ends at the first non-digit, no digits give 0; values
-    // beyond the int range saturate.
+    // Decimal reading of a command-line value (ParseDecimalInt): leading
+    // blanks and a sign are allowed, the value ends at the first non-digit, no
+    // digits give 0; values beyond the int range saturate.
     static int AtoiArg(const std::string& text);
 
 protected:
@@ -39,6 +40,7 @@ private:
     std::vector<std::string> m_args;
     QIcon m_hIcon;
     CImageButton m_btnClose;
+    std::vector<ButtonBinding> m_buttonTable;
     CPageTabCtrl m_tabCtrl;
     CLinkLabel m_linkMail;
     CLinkLabel m_linkHomePage;

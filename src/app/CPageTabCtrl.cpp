@@ -72,6 +72,7 @@ void CPageTabCtrl::InitPages()
     for (int i = 1; i < m_nPageCount; ++i)
         m_pages[i]->hide();
     LayoutPages();
+    m_pages[0]->ActivatePage();
 }
 
 QRect CPageTabCtrl::PageRect() const
@@ -101,6 +102,7 @@ void CPageTabCtrl::OnLButtonDown(int focusedTab)
     m_nCurPage = focusedTab;
     m_pages[m_nCurPage]->show();
     m_pages[m_nCurPage]->setFocus();
+    m_pages[m_nCurPage]->ActivatePage();
 }
 
 void CPageTabCtrl::paintEvent(QPaintEvent*)

@@ -10,7 +10,8 @@ class QTabBar;
 
 // The main window's tab control: owns the six pages, lays them out below the
 // tab row and shows the page whose tab the user presses. A hidden page keeps
-// its whole state.
+// its whole state; the page shown is told so (CDialog::ActivatePage), at
+// start for page 0 and after every switch for the new page.
 class CPageTabCtrl : public QWidget {
     Q_OBJECT
 public:

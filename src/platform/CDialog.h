@@ -129,8 +129,22 @@ public:
     // The command of a button, as a click or the keyboard gives it.
     void SendCommand(int id) { Notify(id, BN_CLICKED); }
 
+    // A page inside a tab control has just been shown: OnPageActivated runs,
+    // then pageActivated is emitted.
+    void ActivatePage()
+    {
+        OnPageActivated();
+        emit pageActivated();
+    }
+
+signals:
+    void pageActivated();
+
 protected:
     virtual bool OnInitDialog();
+    // The page was shown by its tab control; a page that shows program-wide
+    // state refreshes it here. Does nothing by default.
+    virtual void OnPageActivated() {}
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual void OnOK();
     virtual void OnCancel();

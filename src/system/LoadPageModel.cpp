@@ -5,6 +5,7 @@
 #include "system/LoadStaging.h"
 #include "system/MainTitle.h"
 #include "system/SystemFileReader.h"
+#include "system/SystemFileWriter.h"
 #include "system/Top10.h"
 
 CLoadPageModel::CLoadPageModel()
@@ -15,33 +16,59 @@ CLoadPageModel::CLoadPageModel()
 void CLoadPageModel::ResetTop10Texts()
 {
     for (int i = 0; i < 10; ++i)
-        m_top10Texts[i] =
+        m_view.top10Texts[i] =
             std::string(1, static_cast<char>('0' + (i + 1) / 10)) + static_cast<char>('0' + (i + 1) % 10);
+}
+
+const char* CLoadPageModel::LoadCaptionText(LoadCaption caption)
+{
+    switch (caption) {
+        case LoadCaption::Import:
+            return "Import";
+        case LoadCaption::Search:
+            return "Suchen";
+        case LoadCaption::Load:
+            break;
+    }
+    return "Load";
+}
+
+int CLoadPageModel::LoadCaptionIcon(LoadCaption caption)
+{
+    switch (caption) {
+        case LoadCaption::Import:
+            return 266;
+        case LoadCaption::Search:
+            return 149;
+        case LoadCaption::Load:
+            break;
+    }
+    return 154;
+}
+
+const char* CLoadPageModel::ApplyCaptionText() const
+{
+    return m_view.bApplied ? "Übernommen!" : "Übernehmen";
 }
 
 void CLoadPageModel::Init()
 {
-    m_bApplyEnabled = false;
-    m_bStepEnabled = false;
-    m_bHintsEnabled = false;
-    m_bParseOk = false;
-    g_nRows = 0;
-    g_bFileStaged = false;
-    g_bCandidatesBuilt = false;
-    g_systemName.clear();
-    g_strSystemNumbers.clear();
+    m_view.bApplyEnabled = false;
+    m_view.bStepEnabled = false;
+    m_view.bHintsEnabled = false;
+    m_view.bParseOk = false;
 }
 
 void CLoadPageModel::BeginChoice()
 {
-    m_loadCaption = LoadCaption::Search;
-    m_bHintsEnabled = false;
-    m_bParseOk = false;
+    m_view.loadCaption = LoadCaption::Search;
+    m_view.bHintsEnabled = false;
+    m_view.bParseOk = false;
 }
 
 void CLoadPageModel::ChoiceCancelled()
 {
-    m_loadCaption = LoadCaption::Load;
+    m_view.loadCaption = LoadCaption::Load;
 }
 
 void CLoadPageModel::ChooseFiles(const std::vector<std::string>& paths)
@@ -51,9 +78,9 @@ void CLoadPageModel::ChooseFiles(const std::vector<std::string>& paths)
         ChoiceCancelled();
         return;
     }
-    m_bStepEnabled = n > 1;
+    m_view.bStepEnabled = n > 1;
     ReadCurrentFile(true);
-    if (m_bParseOk && n == 1)
+    if (m_view.bParseOk && n == 1)
         Apply();
 }
 
@@ -72,28 +99,28 @@ void CLoadPageModel::StepNext()
 void CLoadPageModel::ReadCurrentFile(bool bFromLoadButton)
 {
     bool bImport = false;
-    m_bParseOk = ReadSystemFile(g_nCurrentFile, bImport) == kSystemFileAccepted;
-    if (m_bParseOk) {
+    m_view.bParseOk = ReadSystemFile(g_nCurrentFile, bImport) == kSystemFileAccepted;
+    if (m_view.bParseOk) {
         // The Load button names full systems and mixed lines "Import".
-        m_loadCaption =
+        m_view.loadCaption =
             (bFromLoadButton ? g_nMaxNumbersPerLine > 6 : bImport) ? LoadCaption::Import : LoadCaption::Load;
-        m_bApplyEnabled = true;
+        m_view.bApplyEnabled = true;
     } else {
-        m_loadCaption = LoadCaption::Load;
-        m_bApplyEnabled = false;
-        m_bHintsEnabled = false;
+        m_view.loadCaption = LoadCaption::Load;
+        m_view.bApplyEnabled = false;
+        m_view.bHintsEnabled = false;
     }
 }
 
 int CLoadPageModel::Apply()
 {
     const int result = ApplyStagedSystem();
-    m_bApplyEnabled = false;
+    m_view.bApplyEnabled = false;
     if (result != kApplyOk)
         return result;
-    m_bApplied = true;
-    m_bHintsEnabled = true;
-    m_bStepEnabled = false;
+    m_view.bApplied = true;
+    m_view.bHintsEnabled = true;
+    m_view.bStepEnabled = false;
     ResetTop10Texts();
     return result;
 }
@@ -102,13 +129,34 @@ void CLoadPageModel::Top10(std::uint32_t nowSeconds)
 {
     const std::array<int, 10> numbers = RunTop10(nowSeconds);
     for (int i = 0; i < 10; ++i)
-        m_top10Texts[i] = std::string(1, static_cast<char>('0' + numbers[i] / 10)) +
-                          static_cast<char>('0' + numbers[i] % 10);
-    m_bParseOk = true;
-    m_bHintsEnabled = true;
-    m_bApplied = true;
-    m_bStepEnabled = false;
-    m_bApplyEnabled = false;
-    m_loadCaption = LoadCaption::Load;
+        m_view.top10Texts[i] = std::string(1, static_cast<char>('0' + numbers[i] / 10)) +
+                               static_cast<char>('0' + numbers[i] % 10);
+    m_view.bParseOk = true;
+    m_view.bHintsEnabled = true;
+    m_view.bApplied = true;
+    m_view.bStepEnabled = false;
+    m_view.bApplyEnabled = false;
+    m_view.loadCaption = LoadCaption::Load;
     FileInfoClearRows();
+}
+
+std::string CLoadPageModel::WriteRefusal()
+{
+    return g_bSystemLoaded ? std::string() : std::string(kNoSystemMessage);
+}
+
+std::string CLoadPageModel::OfferedFileName()
+{
+    return DefaultSystemFileName(g_systemName);
+}
+
+std::string CLoadPageModel::Write(const std::string& chosenPath, bool bExport)
+{
+    const std::string path = WithDefaultExtension(chosenPath, bExport ? "txt" : "iiv");
+    std::string message;
+    if (bExport)
+        ExportCurrentSystem(path, message);
+    else
+        SaveCurrentSystem(path, message);
+    return message;
 }

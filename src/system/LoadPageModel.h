@@ -6,11 +6,9 @@
 #include <vector>
 
 // What the Load page shows, and the steps of its handlers. The page keeps one
-// instance, calls the step that belongs to a handler and then shows the
-// members below; the file-information rows are g_fileInfo[0 ..
-// g_nFileInfoRows - 1] (FileInfo.h), the title arrives through the title
-// sink (MainTitle.h). Save and Export are SaveCurrentSystem and
-// ExportCurrentSystem (SystemFileWriter.h).
+// instance, calls the step that belongs to a handler and then shows View();
+// the file-information rows are g_fileInfo[0 .. g_nFileInfoRows - 1]
+// (FileInfo.h), the title arrives through the title sink (MainTitle.h).
 class CLoadPageModel
 {
 public:
@@ -20,17 +18,30 @@ public:
         Search,  // "Suchen", icon 149, while the file dialog is open
     };
 
-    bool m_bParseOk = false;                        // the last file read was accepted
-    LoadCaption m_loadCaption = LoadCaption::Load;  // the Load button
-    bool m_bApplyEnabled = false;                   // "Übernehmen"
-    bool m_bApplied = false;       // Übernehmen reads "Übernommen!" (from the first Apply or TOP 10 on)
-    bool m_bStepEnabled = false;   // Back and Next
-    bool m_bHintsEnabled = false;  // the three hint statics
-    std::array<std::string, 10> m_top10Texts;  // the ten statics beside TOP 10
+    // The page's controls as the model wants them shown.
+    struct LoadPageView
+    {
+        bool bParseOk = false;                        // the last file read was accepted
+        LoadCaption loadCaption = LoadCaption::Load;  // the Load button
+        bool bApplyEnabled = false;                   // "Übernehmen"
+        bool bApplied = false;       // Übernehmen reads "Übernommen!" (from the first Apply or TOP 10 on)
+        bool bStepEnabled = false;   // Back and Next
+        bool bHintsEnabled = false;  // the three hint statics
+        std::array<std::string, 10> top10Texts;  // the ten statics beside TOP 10
+    };
 
     CLoadPageModel();
 
-    // Dialog initialisation: clears the current system's count and name.
+    const LoadPageView& View() const { return m_view; }
+
+    // The caption and icon of the Load button for a LoadCaption.
+    static const char* LoadCaptionText(LoadCaption caption);
+    static int LoadCaptionIcon(LoadCaption caption);
+    // The caption of "Übernehmen".
+    const char* ApplyCaptionText() const;
+
+    // Dialog initialisation: the page's own state at start. The current
+    // system is left as it is (at program start it is empty).
     void Init();
 
     // "Load" pressed, before the file dialog opens.
@@ -53,7 +64,19 @@ public:
     // TOP 10, with the current time in seconds since 1970.
     void Top10(std::uint32_t nowSeconds);
 
+    // Save (bExport false) and Export. Before the file dialog: the message
+    // that refuses them when there is no current system, else empty; the
+    // file name the dialog offers.
+    static std::string WriteRefusal();
+    static std::string OfferedFileName();
+    // With the chosen path (".iiv" or ".txt" added when it has no
+    // extension): writes the current system; answers the message to show,
+    // empty when none.
+    static std::string Write(const std::string& chosenPath, bool bExport);
+
 private:
     void ReadCurrentFile(bool bFromLoadButton);
     void ResetTop10Texts();
+
+    LoadPageView m_view;
 };

@@ -29,7 +29,7 @@ protected:
     void Choose(const std::vector<std::string>& paths)
     {
         m_page.BeginChoice();
-        EXPECT_EQ(m_page.m_loadCaption, Caption::Search);
+        EXPECT_EQ(m_page.View().loadCaption, Caption::Search);
         m_page.ChooseFiles(paths);
     }
 
@@ -42,22 +42,22 @@ TEST_F(LoadPageModelTest, OneGoodFileIsAppliedAtOnce)
     Choose({SysFixture("six_crlf.iiv")});
     EXPECT_TRUE(g_bSystemLoaded);
     EXPECT_EQ(m_title, "six_crlf.iiv - KAVO");
-    EXPECT_TRUE(m_page.m_bApplied);
-    EXPECT_FALSE(m_page.m_bApplyEnabled);
-    EXPECT_FALSE(m_page.m_bStepEnabled);
-    EXPECT_TRUE(m_page.m_bHintsEnabled);
-    EXPECT_EQ(m_page.m_loadCaption, Caption::Load);
+    EXPECT_TRUE(m_page.View().bApplied);
+    EXPECT_FALSE(m_page.View().bApplyEnabled);
+    EXPECT_FALSE(m_page.View().bStepEnabled);
+    EXPECT_TRUE(m_page.View().bHintsEnabled);
+    EXPECT_EQ(m_page.View().loadCaption, Caption::Load);
     EXPECT_EQ(g_nSystemNumbers, 12);
     EXPECT_EQ(g_strSystemNumberCount, "12");
     EXPECT_EQ(g_strSystemNumbers, "010203040506070809101112");
-    EXPECT_EQ(m_page.m_top10Texts[9], "10");
+    EXPECT_EQ(m_page.View().top10Texts[9], "10");
 }
 
 TEST_F(LoadPageModelTest, StepsWrapWithinTheChoiceAndNothingIsApplied)
 {
     Choose({SysFixture("six_crlf.iiv"), SysFixture("seven.iiv"), SysFixture("three.iiv")});
-    EXPECT_TRUE(m_page.m_bStepEnabled);
-    EXPECT_TRUE(m_page.m_bApplyEnabled);
+    EXPECT_TRUE(m_page.View().bStepEnabled);
+    EXPECT_TRUE(m_page.View().bApplyEnabled);
     EXPECT_EQ(g_systemName, "six_crlf.iiv");
     const char* nextOrder[] = {"seven.iiv", "three.iiv", "six_crlf.iiv"};
     for (const char* name : nextOrder) {
@@ -82,7 +82,7 @@ TEST_F(LoadPageModelTest, CancelledDialogKeepsTheChoiceAndNeverStepsOutsideIt)
     // Cancelled before any choice: stepping does nothing.
     m_page.BeginChoice();
     m_page.ChoiceCancelled();
-    EXPECT_EQ(m_page.m_loadCaption, Caption::Load);
+    EXPECT_EQ(m_page.View().loadCaption, Caption::Load);
     m_page.StepBack();
     m_page.StepNext();
     EXPECT_EQ(g_nCurrentFile, 0);
@@ -91,35 +91,35 @@ TEST_F(LoadPageModelTest, CancelledDialogKeepsTheChoiceAndNeverStepsOutsideIt)
     Choose({SysFixture("six_crlf.iiv"), SysFixture("seven.iiv")});
     m_page.BeginChoice();
     m_page.ChoiceCancelled();
-    EXPECT_TRUE(m_page.m_bStepEnabled);
+    EXPECT_TRUE(m_page.View().bStepEnabled);
     m_page.StepBack();  // from the first to the last, never to -1
     EXPECT_EQ(g_nCurrentFile, 1);
     EXPECT_EQ(g_systemName, "seven.iiv");
-    EXPECT_TRUE(m_page.m_bParseOk);
+    EXPECT_TRUE(m_page.View().bParseOk);
 
     m_page.BeginChoice();
     m_page.ChooseFiles({});  // confirmed without a path: as cancelled
     EXPECT_EQ(g_nSelectedFiles, 2);
-    EXPECT_EQ(m_page.m_loadCaption, Caption::Load);
+    EXPECT_EQ(m_page.View().loadCaption, Caption::Load);
 }
 
 TEST_F(LoadPageModelTest, NextFromRefusedToGoodFileMakesApplyUsableAgain)
 {
     Choose({SysFixture("above50.iiv"), SysFixture("seven.iiv")});
-    EXPECT_FALSE(m_page.m_bParseOk);
-    EXPECT_FALSE(m_page.m_bApplyEnabled);
-    EXPECT_FALSE(m_page.m_bHintsEnabled);
-    EXPECT_TRUE(m_page.m_bStepEnabled) << "Back and Next keep their state";
+    EXPECT_FALSE(m_page.View().bParseOk);
+    EXPECT_FALSE(m_page.View().bApplyEnabled);
+    EXPECT_FALSE(m_page.View().bHintsEnabled);
+    EXPECT_TRUE(m_page.View().bStepEnabled) << "Back and Next keep their state";
     EXPECT_EQ(g_nRows, 0);
 
     m_page.StepNext();
-    EXPECT_TRUE(m_page.m_bParseOk);
-    EXPECT_TRUE(m_page.m_bApplyEnabled);
+    EXPECT_TRUE(m_page.View().bParseOk);
+    EXPECT_TRUE(m_page.View().bApplyEnabled);
     EXPECT_EQ(m_page.Apply(), kApplyOk);
     EXPECT_TRUE(g_bSystemLoaded);
     EXPECT_EQ(m_title, "seven.iiv - KAVO");
-    EXPECT_FALSE(m_page.m_bApplyEnabled);
-    EXPECT_FALSE(m_page.m_bStepEnabled);
+    EXPECT_FALSE(m_page.View().bApplyEnabled);
+    EXPECT_FALSE(m_page.View().bStepEnabled);
 }
 
 TEST_F(LoadPageModelTest, RefusedSingleFileLeavesNoSystem)
@@ -143,14 +143,14 @@ TEST_F(LoadPageModelTest, LoadCaptionForLongLines)
 {
     // After Load: "Import" whenever a line held more than six numbers.
     Choose({SysFixture("full8.iiv"), SysFixture("mixed_6_8.iiv"), SysFixture("seven.iiv")});
-    EXPECT_EQ(m_page.m_loadCaption, Caption::Import);
+    EXPECT_EQ(m_page.View().loadCaption, Caption::Import);
     // After Back or Next: "Import" for mixed lines only.
     m_page.StepNext();
-    EXPECT_EQ(m_page.m_loadCaption, Caption::Import);
+    EXPECT_EQ(m_page.View().loadCaption, Caption::Import);
     m_page.StepNext();
-    EXPECT_EQ(m_page.m_loadCaption, Caption::Load);
+    EXPECT_EQ(m_page.View().loadCaption, Caption::Load);
     m_page.StepNext();
-    EXPECT_EQ(m_page.m_loadCaption, Caption::Load);
+    EXPECT_EQ(m_page.View().loadCaption, Caption::Load);
 }
 
 TEST_F(LoadPageModelTest, AppliedSevenNumberSystemHasSevenExpandedRowsPerRow)
@@ -178,11 +178,11 @@ TEST_F(LoadPageModelTest, Top10AfterFileKeepsItsNumbersAndClearsTheList)
     m_page.Top10(1700000000);
     EXPECT_EQ(g_nFileInfoRows, 0);
     EXPECT_EQ(g_strSystemNumbers, "010203040506070809101112");
-    EXPECT_EQ(m_page.m_top10Texts[0], "10");
-    EXPECT_EQ(m_page.m_top10Texts[9], "44");
-    EXPECT_TRUE(m_page.m_bApplied);
-    EXPECT_FALSE(m_page.m_bApplyEnabled);
-    EXPECT_FALSE(m_page.m_bStepEnabled);
+    EXPECT_EQ(m_page.View().top10Texts[0], "10");
+    EXPECT_EQ(m_page.View().top10Texts[9], "44");
+    EXPECT_TRUE(m_page.View().bApplied);
+    EXPECT_FALSE(m_page.View().bApplyEnabled);
+    EXPECT_FALSE(m_page.View().bStepEnabled);
     EXPECT_EQ(m_title, "3_3_10_10111318253133354144* - KAVO");
     // The staged file can no longer be applied over it.
     EXPECT_EQ(m_page.Apply(), kApplyNothingStaged);
@@ -194,16 +194,82 @@ TEST_F(LoadPageModelTest, Top10AfterFileKeepsItsNumbersAndClearsTheList)
     EXPECT_EQ(m_title, "3_3_10_10111318253133354144 - KAVO");
 }
 
-TEST_F(LoadPageModelTest, InitClearsCountAndName)
+TEST_F(LoadPageModelTest, StartsWithNoCountNoNameAndNothingStaged)
 {
-    Choose({SysFixture("six_crlf.iiv"), SysFixture("three.iiv")});
-    g_bCandidatesBuilt = true;
-    m_page.Init();
+    // A fresh page at program start: the current system is empty.
+    CLoadPageModel fresh;
+    fresh.Init();
     EXPECT_EQ(g_nRows, 0);
     EXPECT_EQ(g_systemName, "");
     EXPECT_EQ(g_strSystemNumbers, "");
     EXPECT_FALSE(g_bCandidatesBuilt);
-    EXPECT_EQ(m_page.Apply(), kApplyNothingStaged);
+    EXPECT_EQ(fresh.Apply(), kApplyNothingStaged);
+    EXPECT_FALSE(fresh.View().bApplyEnabled);
+    EXPECT_FALSE(fresh.View().bHintsEnabled);
+    EXPECT_EQ(fresh.View().top10Texts[0], "01");
+    EXPECT_STREQ(fresh.ApplyCaptionText(), "Übernehmen");
+}
+
+TEST_F(LoadPageModelTest, InitLeavesTheCurrentSystemAlone)
+{
+    // The page's start-up resets what the page shows, never the program's
+    // current system.
+    Choose({SysFixture("six_crlf.iiv")});
+    ASSERT_TRUE(g_bSystemLoaded);
+    const int rows = g_nRows;
+    ASSERT_GT(rows, 0);
+    g_bCandidatesBuilt = true;
+    m_page.Init();
+    EXPECT_TRUE(g_bSystemLoaded);
+    EXPECT_EQ(g_nRows, rows);
+    EXPECT_EQ(g_systemName, "six_crlf.iiv");
+    EXPECT_EQ(g_strSystemNumbers, "010203040506070809101112");
+    EXPECT_TRUE(g_bCandidatesBuilt);
+    EXPECT_FALSE(m_page.View().bParseOk);
+    EXPECT_FALSE(m_page.View().bHintsEnabled);
+}
+
+TEST_F(LoadPageModelTest, SaveAndExportRefuseWithoutASystemAndAddTheirExtension)
+{
+    EXPECT_EQ(CLoadPageModel::WriteRefusal(), "Kein System vorhanden!");
+    Choose({SysFixture("six_crlf.iiv")});
+    ASSERT_TRUE(g_bSystemLoaded);
+    EXPECT_EQ(CLoadPageModel::WriteRefusal(), "");
+    EXPECT_EQ(CLoadPageModel::OfferedFileName(), DefaultSystemFileName(g_systemName));
+    struct Case
+    {
+        const char* chosen;
+        bool bExport;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"a", false, "a.iiv"},
+        {"b", true, "b.txt"},
+        {"c.dat", false, "c.dat"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CLoadPageModel::Write(Scratch(c.chosen), c.bExport), "") << c.chosen;
+        EXPECT_TRUE(std::filesystem::exists(Scratch(c.written))) << c.written;
+    }
+}
+
+TEST(LoadPageCaptions, EachLoadCaptionHasItsTextAndIcon)
+{
+    struct Case
+    {
+        CLoadPageModel::LoadCaption caption;
+        const char* text;
+        int icon;
+    };
+    const Case cases[] = {
+        {Caption::Load, "Load", 154},
+        {Caption::Import, "Import", 266},
+        {Caption::Search, "Suchen", 149},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(CLoadPageModel::LoadCaptionText(c.caption), c.text);
+        EXPECT_EQ(CLoadPageModel::LoadCaptionIcon(c.caption), c.icon);
+    }
 }
 
 }  // namespace

@@ -7,10 +7,6 @@
 #include "catalogue/CatalogueRegistry.h"
 #include "editor/NumberIcons.h"
 #include "editor/PatternNumbers.h"
-#include "editor/RandomPatternNumbers.h"
-#include "editor/SystemButtonApply.h"
-#include "editor/SystemButtonsState.h"
-#include "editor/SystemNumberSwap.h"
 #include "editor/ui/GeneratePageTemplate.h"
 #include "platform/Resources.h"
 
@@ -36,6 +32,21 @@ int NumberButtonId(int n)
     return IDC_GEN_NUMBER_FIRST + n - 1;
 }
 
+// The picture of an all-numbers system button.
+int AllNumbersIcon(int controlId)
+{
+    switch (controlId) {
+        case IDC_GEN_ALL49_176:
+            return kIconAll49In176;
+        case IDC_GEN_ALL49_163:
+            return kIconAll49In163;
+        case IDC_GEN_ALL45_131:
+            return kIconAll45In131;
+        default:
+            return 0;
+    }
+}
+
 // The light edge colour of three-dimensional elements: the background of a
 // number button that was chosen and released again.
 COLORREF Light3dColor()
@@ -50,43 +61,10 @@ CGeneratePage::CGeneratePage() : CDialog(kDlg189)
     BindControl(IDC_GEN_COUNT, &m_countLabel);
     BindControl(IDC_GEN_COUNT_WORD, &m_countWordLabel);
     BindControl(IDC_GEN_PATTERN_EDIT, &m_numberEdit);
-    auto bind = [this](int id, CImageButton& button) {
-        BindControl(id, &button);
-        m_buttonsById[id] = &button;
-    };
-    bind(IDC_GEN_UNSORTIERT, m_btnUnsortiert);
-    bind(IDC_GEN_SORT, m_btnSort);
-    bind(IDC_GEN_RANDOM, m_btnRandom);
-    bind(IDC_GEN_SWAP, m_btnSwap);
-    for (int n = 1; n <= 49; ++n)
-        bind(NumberButtonId(n), m_btnNumbers[static_cast<std::size_t>(n - 1)]);
-    // The system buttons in the catalogue's order, family by family.
-    std::size_t next[6] = {};
-    for (const CatalogueEntry& e : CatalogueEntries()) {
-        auto take = [&](auto& family, std::size_t& index) {
-            if (index < family.size())
-                bind(e.controlId, family[index++]);
-        };
-        switch (e.kind) {
-            case CatalogueKind::Vew:
-                take(m_btnVewSystems, next[0]);
-                break;
-            case CatalogueKind::Full:
-                take(m_btnFullSystems, next[1]);
-                break;
-            case CatalogueKind::Wheel33:
-                take(m_btnWheels33, next[2]);
-                break;
-            case CatalogueKind::Wheel34:
-                take(m_btnWheels34, next[3]);
-                break;
-            case CatalogueKind::Wheel35:
-                take(m_btnWheels35, next[4]);
-                break;
-            case CatalogueKind::AllNumbers:
-                take(m_btnAllNumbersSystems, next[5]);
-                break;
-        }
+    m_buttonTable = ButtonTable();
+    for (const ButtonBinding& row : m_buttonTable) {
+        BindControl(row.controlId, row.button);
+        m_buttonsById[row.controlId] = row.button;
     }
 
     // Message table.
@@ -143,44 +121,75 @@ bool CGeneratePage::OnInitDialog()
     countFont.setStyleHint(QFont::TypeWriter, QFont::PreferQuality);
     m_countWordLabel.setFont(countFont);
     m_countLabel.setFont(countFont);
-    m_strNumberText.clear();
+    ApplyButtonLooks(m_buttonTable);
+    m_nShownSortIcon = kSortIconDescending;
+    m_strShownRuler = GetDlgItemText(IDC_GEN_RULER).toStdString();
+    // Systems whose table is missing stay hidden from the start.
+    m_model.Init();
+    m_strNumberText = m_model.View().patternText;
+    ShowModel();
+    return true;
+}
 
-    // Every button gets the page's shade under the pointer.
-    ForEachButton([](CImageButton& b) { b.ShadeColor(CImageButton::ColorBkIn, kButtonShade, true); });
-
-    m_btnUnsortiert.SetButtonIcons(kIconUnsortiertOn, kIconUnsortiertOff);
-    m_btnUnsortiert.SetHintText(kUnsortiertHint, true);
-
-    const std::pair<int, int> allNumbersIcons[] = {
-        {IDC_GEN_ALL49_176, kIconAll49In176},
-        {IDC_GEN_ALL49_163, kIconAll49In163},
-        {IDC_GEN_ALL45_131, kIconAll45In131},
+std::vector<ButtonBinding> CGeneratePage::ButtonTable()
+{
+    using Image = ButtonLook::Image;
+    constexpr int kNone = CImageButton::ImageNone;
+    constexpr int kAbove = CImageButton::ImageAbove;
+    std::vector<ButtonBinding> table;
+    auto add = [&table](int id, CImageButton& button, ButtonLook look) {
+        look.shade = kButtonShade;  // every button of the page
+        table.push_back({id, &button, look});
     };
-    for (const auto& [id, icon] : allNumbersIcons) {
-        if (CImageButton* b = Button(id)) {
-            b->SetButtonIcons(icon, CImageButton::ImageNone);
-            b->SetImageAlign(CImageButton::ImageAbove, true);
+    add(IDC_GEN_UNSORTIERT, m_btnUnsortiert,
+        {.image = Image::Icons,
+         .hover = kIconUnsortiertOn,
+         .rest = kIconUnsortiertOff,
+         .hint = kUnsortiertHint});
+    add(IDC_GEN_SORT, m_btnSort, {.image = Image::Icons, .hover = kSortIconDescending, .hint = kSortHint});
+    add(IDC_GEN_RANDOM, m_btnRandom, {.image = Image::Icons, .hover = kIconRandom, .hint = kRandomHint});
+    add(IDC_GEN_SWAP, m_btnSwap, {.image = Image::Icons, .hover = kIconSwap, .hint = kSwapHint});
+    for (int n = 1; n <= 49; ++n)
+        add(NumberButtonId(n), m_btnNumbers[static_cast<std::size_t>(n - 1)],
+            {.image = Image::Icons,
+             .hover = NumberIconId(n),
+             .rest = CImageButton::ImageGreyCopy,
+             .align = kAbove});
+    // The system buttons in the catalogue's order, family by family; the
+    // all-numbers systems show their picture above the caption.
+    std::size_t next[6] = {};
+    for (const CatalogueEntry& e : CatalogueEntries()) {
+        ButtonLook look{.hint = e.tooltip.c_str()};
+        auto take = [&](auto& family, std::size_t& index) {
+            if (index < family.size())
+                add(e.controlId, family[index++], look);
+        };
+        switch (e.kind) {
+            case CatalogueKind::Vew:
+                take(m_btnVewSystems, next[0]);
+                break;
+            case CatalogueKind::Full:
+                take(m_btnFullSystems, next[1]);
+                break;
+            case CatalogueKind::Wheel33:
+                take(m_btnWheels33, next[2]);
+                break;
+            case CatalogueKind::Wheel34:
+                take(m_btnWheels34, next[3]);
+                break;
+            case CatalogueKind::Wheel35:
+                take(m_btnWheels35, next[4]);
+                break;
+            case CatalogueKind::AllNumbers:
+                look.image = Image::Icons;
+                look.hover = AllNumbersIcon(e.controlId);
+                look.rest = kNone;
+                look.align = kAbove;
+                take(m_btnAllNumbersSystems, next[5]);
+                break;
         }
     }
-    for (const CatalogueEntry& e : CatalogueEntries())
-        if (CImageButton* b = Button(e.controlId))
-            b->SetHintText(e.tooltip.c_str(), true);
-
-    m_btnSort.SetButtonIcons(kSortIconDescending, CImageButton::ImageNone);
-    m_btnSort.SetHintText(kSortHint, true);
-    m_btnSwap.SetButtonIcons(kIconSwap, CImageButton::ImageNone);
-    m_btnSwap.SetHintText(kSwapHint, true);
-    m_btnRandom.SetButtonIcons(kIconRandom, CImageButton::ImageNone);
-    m_btnRandom.SetHintText(kRandomHint, true);
-
-    for (int n = 1; n <= 49; ++n) {
-        CImageButton& b = m_btnNumbers[static_cast<std::size_t>(n - 1)];
-        b.SetButtonIcons(NumberIconId(n), CImageButton::ImageGreyCopy);
-        b.SetImageAlign(CImageButton::ImageAbove, true);
-    }
-    // Systems whose table is missing stay hidden from the start.
-    UpdateSystemButtons();
-    return true;
+    return table;
 }
 
 CImageButton* CGeneratePage::Button(int controlId) const
@@ -189,36 +198,48 @@ CImageButton* CGeneratePage::Button(int controlId) const
     return it == m_buttonsById.end() ? nullptr : it->second;
 }
 
-template <class F>
-void CGeneratePage::ForEachButton(F&& f)
+void CGeneratePage::ShowModel()
 {
-    f(m_btnUnsortiert);
-    for (auto& b : m_btnVewSystems)
-        f(b);
-    for (auto& b : m_btnFullSystems)
-        f(b);
-    f(m_btnSort);
-    f(m_btnRandom);
-    f(m_btnSwap);
-    for (auto& b : m_btnNumbers)
-        f(b);
-    for (auto& b : m_btnWheels33)
-        f(b);
-    for (auto& b : m_btnWheels34)
-        f(b);
-    for (auto& b : m_btnWheels35)
-        f(b);
-    for (auto& b : m_btnAllNumbersSystems)
-        f(b);
+    const CGeneratePageModel::GeneratePageView& view = m_model.View();
+    SetDlgItemText(IDC_GEN_COUNT, QString::fromStdString(view.countText));
+    SetDlgItemText(IDC_GEN_COUNT_WORD, QString::fromStdString(view.countWord));
+    for (const auto& [id, shown] : view.systemButtons)
+        ShowDlgItem(id, shown);
+    RecolourNumberButtons();
+    if (view.sortIcon != m_nShownSortIcon) {
+        m_nShownSortIcon = view.sortIcon;
+        m_btnSort.SetButtonIcons(view.sortIcon, CImageButton::ImageNone);
+    }
+    if (view.rulerText != m_strShownRuler) {
+        m_strShownRuler = view.rulerText;
+        SetDlgItemText(IDC_GEN_RULER, QString::fromStdString(view.rulerText));
+    }
+    // The first applied system darkens its button and gives every other
+    // system button its plain colours; from then on one button is dark.
+    if (view.shadedControlId != m_nShownShadedId) {
+        m_nShownShadedId = view.shadedControlId;
+        for (const CatalogueEntry& e : CatalogueEntries())
+            if (CImageButton* b = Button(e.controlId))
+                b->SetShadowed(e.controlId == view.shadedControlId);
+    }
 }
 
-void CGeneratePage::UpdateSystemButtons()
+void CGeneratePage::ShowStep(const CGeneratePageModel::StepResult& step)
 {
-    const SystemButtonsState state = CurrentSystemButtonsState();
-    SetDlgItemText(IDC_GEN_COUNT, QString::fromStdString(state.countText));
-    SetDlgItemText(IDC_GEN_COUNT_WORD, QString::fromStdString(state.countWord));
-    for (const auto& [id, shown] : state.buttons)
-        ShowDlgItem(id, shown);
+    if (step.writeText) {
+        m_strNumberText = m_model.View().patternText;
+        UpdateData(false);
+    }
+    ShowModel();
+    if (step.numberIconsReset)
+        for (int n = 49; n >= 1; --n)
+            SetNumberIcon(n, NumberIconId(n));
+    for (const int n : step.markedNumbers)
+        SetNumberIcon(n, MarkedNumberIconId(n));
+    if (step.caretToEnd)
+        CaretToEnd();
+    if (!step.message.empty())
+        Platform::MessageBox(QString::fromStdString(step.message));
 }
 
 // ------------------------------------------------------------ pattern numbers
@@ -226,37 +247,19 @@ void CGeneratePage::UpdateSystemButtons()
 void CGeneratePage::OnNumberButton(int n)
 {
     UpdateData(true);
-    ToggleNumber(n, m_strNumberText);
-    RecolourNumberButtons();
-    UpdateSystemButtons();
-    UpdateData(false);
+    ShowStep(m_model.ToggleNumber(n, m_strNumberText));
 }
 
 void CGeneratePage::OnSystemNumbersChanged()
 {
     UpdateData(true);
-    const std::string typed = m_strNumberText;
-    const PatternParseResult parsed = ParsePatternNumberText(typed);
-    RecolourNumberButtons();
-    UpdateSystemButtons();
-    if (parsed.text != typed) {
-        m_strNumberText = parsed.text;
-        UpdateData(false);
-    }
-    if (parsed.caretToEnd)
-        CaretToEnd();
+    ShowStep(m_model.TextChanged(m_strNumberText));
 }
 
 void CGeneratePage::OnSortNumbers()
 {
     UpdateData(true);
-    const PatternSortResult sorted = SortPatternNumbers();
-    SetSortIcon(sorted.iconId);
-    m_strNumberText = sorted.text;
-    UpdateData(false);
-    RecolourNumberButtons();
-    UpdateSystemButtons();
-    CaretToEnd();
+    ShowStep(m_model.Sort());
 }
 
 void CGeneratePage::OnUnsortiert()
@@ -268,63 +271,31 @@ void CGeneratePage::OnUnsortiert()
 void CGeneratePage::OnRandomNumbers()
 {
     UpdateData(true);
-    m_strNumberText = DrawRandomPatternNumbers(Platform::Now());
-    UpdateData(false);
-    RecolourNumberButtons();
-    UpdateSystemButtons();
-    CaretToEnd();
+    ShowStep(m_model.Random(Platform::Now()));
 }
-
-// ------------------------------------------------------- catalogued systems
 
 void CGeneratePage::OnCatalogueSystem(int controlId)
 {
     UpdateData(true);
-    const CatalogueApplyResult result = ApplyCatalogueSystem(controlId, m_strNumberText, m_bUnsortiert != 0);
-    if (result.sorted)
-        SetSortIcon(SortButtonIconId());
-    if (result.patternText != m_strNumberText) {
-        m_strNumberText = result.patternText;
-        UpdateData(false);
-    }
-    RecolourNumberButtons();
-    UpdateSystemButtons();
-    if (!result.message.empty())
-        Platform::MessageBox(QString::fromStdString(result.message));
-    if (result.shadedControlId != 0) {
-        for (const CatalogueEntry& e : CatalogueEntries())
-            if (CImageButton* b = Button(e.controlId))
-                b->SetShadowed(e.controlId == result.shadedControlId);
-    }
+    ShowStep(m_model.ApplySystem(controlId, m_strNumberText, m_bUnsortiert != 0));
 }
-
-// ------------------------------------------------------------------- swap
 
 void CGeneratePage::OnSwapSystemNumbers()
 {
     UpdateData(true);
-    const SwapResult result = SwapSystemNumbers(m_strNumberText);
-    if (!result.message.empty())
-        Platform::MessageBox(QString::fromStdString(result.message));
-    if (result.label != SwapLabel::Keep)
-        SetDlgItemText(IDC_GEN_RULER, QString::fromStdString(result.labelText));
-    if (result.resetIcons)
-        ResetNumberIcons();
-    for (const int n : result.markedNumbers)
-        SetNumberIcon(n, MarkedNumberIconId(n));
+    ShowStep(m_model.Swap(m_strNumberText));
 }
 
 // ------------------------------------------------------------ looks
 
 void CGeneratePage::RecolourNumberButtons()
 {
-    for (int n = 1; n <= 49; ++n) {
-        const auto i = static_cast<std::size_t>(n - 1);
-        const int chosen = g_numberChosen[i] ? 1 : 0;
-        if (chosen == m_shownChosen[i])
+    const CGeneratePageModel::GeneratePageView& view = m_model.View();
+    for (std::size_t i = 0; i < 49; ++i) {
+        if (view.chosen[i] == m_shownChosen[i])
             continue;
-        m_shownChosen[i] = chosen;
-        const COLORREF color = chosen ? kChosenColor : Light3dColor();
+        m_shownChosen[i] = view.chosen[i];
+        const COLORREF color = view.chosen[i] ? kChosenColor : Light3dColor();
         for (const int index :
              {CImageButton::ColorBkIn, CImageButton::ColorBkOut, CImageButton::ColorBkFocus})
             m_btnNumbers[i].SetStateColor(index, color, true);
@@ -337,20 +308,9 @@ void CGeneratePage::CaretToEnd()
     m_numberEdit.end(false);
 }
 
-void CGeneratePage::SetSortIcon(int iconId)
-{
-    m_btnSort.SetButtonIcons(iconId, CImageButton::ImageNone);
-}
-
 void CGeneratePage::SetNumberIcon(int n, int iconId)
 {
     CImageButton& b = m_btnNumbers[static_cast<std::size_t>(n - 1)];
     b.SetButtonIcons(iconId, CImageButton::ImageGreyCopy);
     b.ShadeColor(CImageButton::ColorBkIn, kButtonShade, true);
-}
-
-void CGeneratePage::ResetNumberIcons()
-{
-    for (int n = 49; n >= 1; --n)
-        SetNumberIcon(n, NumberIconId(n));
 }

@@ -6,24 +6,23 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "controls/ButtonLook.h"
 #include "controls/CImageButton.h"
+#include "editor/GeneratePageModel.h"
 #include "platform/CDialog.h"
 
 // The page "Generieren": the user picks pattern numbers on the grid of 49
 // number buttons or types them, and one of the 124 system buttons turns them
-// into the current system. The handlers read the controls, call the pattern
-// number, catalogue and swap logic and write the results back.
+// into the current system. The handlers read the controls, call the page's
+// model and show it.
 class CGeneratePage : public CDialog
 {
     Q_OBJECT
 public:
     CGeneratePage();
     ~CGeneratePage() override;
-
-    // Shows the count of chosen numbers with its word and leaves only the
-    // system buttons visible whose system the chosen numbers can fill.
-    void UpdateSystemButtons();
 
     // The page's shade of the button backgrounds under the pointer.
     static constexpr int kButtonShade = 30;
@@ -54,18 +53,22 @@ private:
     void OnRandomNumbers();
     void OnSwapSystemNumbers();
 
+    // The 177 buttons: control id, member and look.
+    std::vector<ButtonBinding> ButtonTable();
+    // Shows the model's view: the count and its word, the system buttons, the
+    // chosen colours, the sort icon, the ruler and the dark system button.
+    void ShowModel();
+    // Shows the view and does what the step asks (text, icons, caret, message).
+    void ShowStep(const CGeneratePageModel::StepResult& step);
     // The number buttons take the colours of their chosen state; a button
     // whose state did not change since the last call keeps its colours.
     void RecolourNumberButtons();
     // The caret goes behind the last character of the pattern-number text.
     void CaretToEnd();
-    void SetSortIcon(int iconId);
     void SetNumberIcon(int n, int iconId);
-    void ResetNumberIcons();
-    // All 177 buttons, in member order.
-    template <class F>
-    void ForEachButton(F&& f);
 
+    CGeneratePageModel m_model;
+    std::vector<ButtonBinding> m_buttonTable;
     QLabel m_countLabel;
     QLabel m_countWordLabel;
     QLineEdit m_numberEdit;
@@ -84,6 +87,9 @@ private:
     std::array<CImageButton, 3> m_btnAllNumbersSystems;
     // Control id of each button.
     std::map<int, CImageButton*> m_buttonsById;
-    // The chosen state each number button shows (1 chosen).
-    std::array<int, 49> m_shownChosen{};
+    // What the controls show of the view now.
+    std::array<bool, 49> m_shownChosen{};
+    int m_nShownSortIcon = 0;
+    std::string m_strShownRuler;
+    int m_nShownShadedId = 0;
 };

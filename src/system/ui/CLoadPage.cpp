@@ -5,9 +5,7 @@
 
 #include <vector>
 
-#include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
-#include "system/SystemFileWriter.h"
 #include "system/ui/LoadPageTemplate.h"
 
 const char* const CLoadPage::kOpenTitle = "Lottoreihendateien suchen (oder mit 'Shift' bis zu 5 auswaehlen)";
@@ -29,14 +27,11 @@ namespace {
 enum LoadPageIcon : int {
     kIconApplyRest = 137,
     kIconApplyHover = 138,
-    kIconSearch = 149,
-    kIconLoad = 154,
     kIconNext = 186,
     kIconBack = 187,
     kIconSave = 246,
     kIconExport = 253,
     kIconTop10 = 256,
-    kIconImport = 266,
 };
 
 // The background of a button under the pointer is its face lightened by this.
@@ -49,27 +44,11 @@ constexpr const char* kColumnValue = "                       Wert";
 constexpr int kColumnParameterWidth = 200;
 constexpr int kColumnValueWidth = 212;
 
-constexpr const char* kApplyCaption = "Übernehmen";
-constexpr const char* kAppliedCaption = "Übernommen!";
-
 constexpr int kHintIds[] = {IDC_LOAD_HINT_LINE1, IDC_LOAD_HINT_LINE2, IDC_LOAD_HINT_LINE3};
 constexpr int kTop10NumberIds[10] = {
     IDC_LOAD_TOP10_NUMBER_01, IDC_LOAD_TOP10_NUMBER_02, IDC_LOAD_TOP10_NUMBER_03, IDC_LOAD_TOP10_NUMBER_04,
     IDC_LOAD_TOP10_NUMBER_05, IDC_LOAD_TOP10_NUMBER_06, IDC_LOAD_TOP10_NUMBER_07, IDC_LOAD_TOP10_NUMBER_08,
     IDC_LOAD_TOP10_NUMBER_09, IDC_LOAD_TOP10_NUMBER_10,
-};
-
-// How a button looks; the hover text colour stays the default where
-// bHoverText is false.
-struct ButtonLook
-{
-    CImageButton CLoadPage::*button;
-    int iconHover;
-    int iconRest;
-    bool bHoverText;
-    COLORREF hoverText;
-    int align;
-    const char* hint;
 };
 
 QString Utf8(const std::string& s)
@@ -87,14 +66,79 @@ std::string LocalPath(const QString& path)
 
 CLoadPage::CLoadPage() : CDialog(kDlg133)
 {
+    using Image = ButtonLook::Image;
+    constexpr int kGrey = CImageButton::ImageGreyCopy;
+    constexpr int kAbove = CImageButton::ImageAbove;
+    m_buttonTable = {
+        {IDC_LOAD_LOAD,
+         &m_btnLoad,
+         {.image = Image::Icons,
+          .hover = CLoadPageModel::LoadCaptionIcon(CLoadPageModel::LoadCaption::Load),
+          .rest = kGrey,
+          .shade = kHoverShade,
+          .align = kAbove,
+          .hint = "System aus Datei laden\n\rBei Auswahl einer Datei gleichzeitig\n\rein automatisches "
+                  "Übernehmen des geladenen Systems\n\rins Rudaruvu zur Analyse und "
+                  "Zerizuzuzidezav\n\rGemischte Kombinationen aus Vollsystemen\n\rmit 6-er Kombinationen "
+                  "sind erlaubt!"}},
+        {IDC_LOAD_SAVE,
+         &m_btnSave,
+         {.image = Image::Icons,
+          .hover = kIconSave,
+          .rest = kGrey,
+          .shade = kHoverShade,
+          .align = kAbove,
+          .hint = "System in eine Datei abspeichern"}},
+        {IDC_LOAD_EXPORT,
+         &m_btnExport,
+         {.image = Image::Icons,
+          .hover = kIconExport,
+          .rest = kGrey,
+          .shade = kHoverShade,
+          .align = kAbove,
+          .hint = "System exportieren\n\rEin Kreuzchen-Abrollschema wird erzeugt"}},
+        {IDC_LOAD_PREV_FILE,
+         &m_btnBack,
+         {.image = Image::Icons,
+          .hover = kIconBack,
+          .shade = kHoverShade,
+          .bHoverText = true,
+          .hoverText = kGreen,
+          .align = CImageButton::ImageLeft,
+          .hint = "Zum vorherigen System (Bei Mehrauswahl)"}},
+        {IDC_LOAD_NEXT_FILE,
+         &m_btnNext,
+         {.image = Image::Icons,
+          .hover = kIconNext,
+          .shade = kHoverShade,
+          .bHoverText = true,
+          .hoverText = kGreen,
+          .align = CImageButton::ImageRight,
+          .hint = "Zum nächsten System (Bei Mehrauswahl)"}},
+        {IDC_LOAD_APPLY,
+         &m_btnApply,
+         {.image = Image::Icons,
+          .hover = kIconApplyHover,
+          .rest = kIconApplyRest,
+          .shade = kHoverShade,
+          .bHoverText = true,
+          .hoverText = kNavy,
+          .align = kAbove,
+          .hint = "Übernehmen der geladenen Datei \n\rins Rudaruvu zur Analyse und Zerizuzuzidezav"}},
+        {IDC_LOAD_TOP10,
+         &m_btnTop10,
+         {.image = Image::Icons,
+          .hover = kIconTop10,
+          .rest = kGrey,
+          .shade = kHoverShade,
+          .bHoverText = true,
+          .hoverText = kNavy,
+          .align = kAbove,
+          .hint = kTop10Hint}},
+    };
     BindControl(IDC_LOAD_FILE_INFO, &m_listFileInfo);
-    BindControl(IDC_LOAD_LOAD, &m_btnLoad);
-    BindControl(IDC_LOAD_SAVE, &m_btnSave);
-    BindControl(IDC_LOAD_EXPORT, &m_btnExport);
-    BindControl(IDC_LOAD_PREV_FILE, &m_btnBack);
-    BindControl(IDC_LOAD_NEXT_FILE, &m_btnNext);
-    BindControl(IDC_LOAD_APPLY, &m_btnApply);
-    BindControl(IDC_LOAD_TOP10, &m_btnTop10);
+    for (const ButtonBinding& row : m_buttonTable)
+        BindControl(row.controlId, row.button);
 
     OnCommand(IDC_LOAD_LOAD, BN_CLICKED, &CLoadPage::OnLoad);
     OnCommand(IDC_LOAD_PREV_FILE, BN_CLICKED, &CLoadPage::OnPrevFile);
@@ -111,33 +155,7 @@ bool CLoadPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    const ButtonLook looks[] = {
-        {&CLoadPage::m_btnLoad, kIconLoad, CImageButton::ImageGreyCopy, false, 0, CImageButton::ImageAbove,
-         "System aus Datei laden\n\rBei Auswahl einer Datei gleichzeitig\n\rein automatisches Übernehmen des "
-         "geladenen Systems\n\rins Rudaruvu zur Analyse und Zerizuzuzidezav\n\rGemischte Kombinationen aus "
-         "Vollsystemen\n\rmit 6-er Kombinationen sind erlaubt!"},
-        {&CLoadPage::m_btnSave, kIconSave, CImageButton::ImageGreyCopy, false, 0, CImageButton::ImageAbove,
-         "System in eine Datei abspeichern"},
-        {&CLoadPage::m_btnExport, kIconExport, CImageButton::ImageGreyCopy, false, 0,
-         CImageButton::ImageAbove, "System exportieren\n\rEin Kreuzchen-Abrollschema wird erzeugt"},
-        {&CLoadPage::m_btnBack, kIconBack, CImageButton::ImageNone, true, kGreen, CImageButton::ImageLeft,
-         "Zum vorherigen System (Bei Mehrauswahl)"},
-        {&CLoadPage::m_btnNext, kIconNext, CImageButton::ImageNone, true, kGreen, CImageButton::ImageRight,
-         "Zum nächsten System (Bei Mehrauswahl)"},
-        {&CLoadPage::m_btnApply, kIconApplyHover, kIconApplyRest, true, kNavy, CImageButton::ImageAbove,
-         "Übernehmen der geladenen Datei \n\rins Rudaruvu zur Analyse und Zerizuzuzidezav"},
-        {&CLoadPage::m_btnTop10, kIconTop10, CImageButton::ImageGreyCopy, true, kNavy,
-         CImageButton::ImageAbove, kTop10Hint},
-    };
-    for (const ButtonLook& look : looks) {
-        CImageButton& button = this->*look.button;
-        button.SetButtonIcons(look.iconHover, look.iconRest);
-        button.ShadeColor(CImageButton::ColorBkIn, kHoverShade, false);
-        if (look.bHoverText)
-            button.SetStateColor(CImageButton::ColorFgIn, look.hoverText, false);
-        button.SetImageAlign(look.align, false);
-        button.SetHintText(look.hint, true);
-    }
+    ApplyButtonLooks(m_buttonTable);
 
     m_listFileInfo.InsertColumn(0, Utf8(kColumnParameter), LVCFMT_LEFT, kColumnParameterWidth);
     m_listFileInfo.InsertColumn(1, Utf8(kColumnValue), LVCFMT_LEFT, kColumnValueWidth);
@@ -155,39 +173,27 @@ bool CLoadPage::OnInitDialog()
 
 void CLoadPage::ShowLoadButton()
 {
-    int icon = kIconLoad;
-    const char* caption = "Load";
-    switch (m_model.m_loadCaption) {
-        case CLoadPageModel::LoadCaption::Load:
-            break;
-        case CLoadPageModel::LoadCaption::Import:
-            icon = kIconImport;
-            caption = "Import";
-            break;
-        case CLoadPageModel::LoadCaption::Search:
-            icon = kIconSearch;
-            caption = "Suchen";
-            break;
-    }
+    const CLoadPageModel::LoadCaption caption = m_model.View().loadCaption;
     // The hover shade was given once in OnInitDialog: shading again would
     // lighten the hover background further on every change of caption.
-    m_btnLoad.SetButtonIcons(icon, CImageButton::ImageGreyCopy);
+    m_btnLoad.SetButtonIcons(CLoadPageModel::LoadCaptionIcon(caption), CImageButton::ImageGreyCopy);
     m_btnLoad.SetImageAlign(CImageButton::ImageAbove, false);
-    m_btnLoad.setText(Utf8(caption));
+    m_btnLoad.setText(QString::fromUtf8(CLoadPageModel::LoadCaptionText(caption)));
     m_btnLoad.update();
 }
 
 void CLoadPage::ShowModel(bool bFileInfo)
 {
     ShowLoadButton();
-    m_btnApply.setText(Utf8(m_model.m_bApplied ? kAppliedCaption : kApplyCaption));
-    m_btnApply.setEnabled(m_model.m_bApplyEnabled);
-    m_btnBack.setEnabled(m_model.m_bStepEnabled);
-    m_btnNext.setEnabled(m_model.m_bStepEnabled);
+    const CLoadPageModel::LoadPageView& view = m_model.View();
+    m_btnApply.setText(QString::fromUtf8(m_model.ApplyCaptionText()));
+    m_btnApply.setEnabled(view.bApplyEnabled);
+    m_btnBack.setEnabled(view.bStepEnabled);
+    m_btnNext.setEnabled(view.bStepEnabled);
     for (int id : kHintIds)
-        EnableDlgItem(id, m_model.m_bHintsEnabled);
+        EnableDlgItem(id, view.bHintsEnabled);
     for (int i = 0; i < 10; ++i)
-        SetDlgItemText(kTop10NumberIds[i], Utf8(m_model.m_top10Texts[static_cast<std::size_t>(i)]));
+        SetDlgItemText(kTop10NumberIds[i], Utf8(view.top10Texts[static_cast<std::size_t>(i)]));
     if (bFileInfo)
         ShowFileInfo();
 }
@@ -259,21 +265,17 @@ void CLoadPage::OnExport()
 
 void CLoadPage::WriteSystem(bool bExport)
 {
-    if (!g_bSystemLoaded) {
-        Platform::MessageBox(Utf8(kNoSystemMessage));
+    const std::string refusal = CLoadPageModel::WriteRefusal();
+    if (!refusal.empty()) {
+        Platform::MessageBox(Utf8(refusal));
         return;
     }
     const QString chosen = Platform::GetSaveFileName(Utf8(bExport ? kExportTitle : kSaveTitle),
-                                                     Utf8(DefaultSystemFileName(g_systemName)),
+                                                     Utf8(CLoadPageModel::OfferedFileName()),
                                                      Utf8(bExport ? kExportFilter : kSaveFilter));
     if (chosen.isEmpty())
         return;
-    const std::string path = WithDefaultExtension(LocalPath(chosen), bExport ? "txt" : "iiv");
-    std::string message;
-    if (bExport)
-        ExportCurrentSystem(path, message);
-    else
-        SaveCurrentSystem(path, message);
+    const std::string message = CLoadPageModel::Write(LocalPath(chosen), bExport);
     if (!message.empty())
         Platform::MessageBox(Utf8(message));
 }

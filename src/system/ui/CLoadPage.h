@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "controls/ButtonLook.h"
 #include "controls/CImageButton.h"
 #include "controls/CStyledListCtrl.h"
 #include "platform/CDialog.h"
@@ -54,6 +56,8 @@ private:
     static int CompareInfoKeys(std::uintptr_t left, std::uintptr_t right, std::uintptr_t column);
 
     CLoadPageModel m_model;
+    // The seven buttons: control id, member and look.
+    std::vector<ButtonBinding> m_buttonTable;
     CStyledListCtrl m_listFileInfo;
     CImageButton m_btnLoad;
     CImageButton m_btnSave;

@@ -1,0 +1,138 @@
+#include <string>
+#include <vector>
+
+#include "ControlsTestSupport.h"
+#include "analysis/ui/CLongWork.h"
+
+namespace {
+
+// A long computation in the manner of the analysis ones: every second step
+// drains the queue, moves the bar to the step, shows an interim table and
+// runs the cancel test.
+int CountTo(int steps, const AnalysisCallbacks& cb, int& stepsDone)
+{
+    for (stepsDone = 1; stepsDone <= steps; ++stepsDone) {
+        if (stepsDone % 2 != 0)
+            continue;
+        cb.Pump();
+        cb.Progress(stepsDone * 10);
+        AnalysisTable t;
+        t.parameterWidth = 150;
+        t.valueWidth = 90;
+        t.rows.push_back({"Schritt", std::to_string(stepsDone)});
+        t.rows.push_back({kTextPressSeveralTimes, kTextCtrlToCancel});
+        cb.Show(t);
+        if (cb.Cancel())
+            return kAnalysisCancelled;
+    }
+    return kAnalysisOk;
+}
+
+// The controls page with the abort key scripted: it is down from the
+// abortFromLook-th look at the keyboard on (0: never).
+class LongWorkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_page.page.progress.SetRange(0, 99);
+        auto& seams = Platform::Seams();
+        seams.drainEvents = [this] { ++m_nDrains; };
+        seams.abortKeyDown = [this] { return ++m_nLooks >= m_nAbortFromLook && m_nAbortFromLook > 0; };
+    }
+
+    CStyledListCtrl& List() { return m_page.page.list; }
+
+    ScriptedPlatform m_platform;
+    ShownControlsPage m_page;
+    int m_nDrains = 0;
+    int m_nLooks = 0;
+    int m_nAbortFromLook = 0;
+};
+
+TEST_F(LongWorkTest, ProgressTablesDrainingAndTheCancelTest)
+{
+    struct Case
+    {
+        int abortFromLook;
+        int result;
+        int stepsDone;  // the step at which the computation ended (steps + 1 when it ran through)
+        int drains;     // one per pump, one per cancel test that found no key at first
+        int barPos;
+        const char* lastStep;
+    };
+    const Case cases[] = {
+        {0, kAnalysisOk, 9, 8, 80, "8"},
+        {1, kAnalysisCancelled, 2, 1, 20, "2"},  // key down at the first look
+        {2, kAnalysisCancelled, 2, 2, 20, "2"},  // key down after the drain
+        {5, kAnalysisCancelled, 6, 5, 60, "6"},  // third test, first look
+        {6, kAnalysisCancelled, 6, 6, 60, "6"},  // third test, after the drain
+        {9, kAnalysisOk, 9, 8, 80, "8"},         // the ninth look never comes
+    };
+    for (const Case& c : cases) {
+        m_nDrains = 0;
+        m_nLooks = 0;
+        m_nAbortFromLook = c.abortFromLook;
+        CLongWork work(&m_page.page.progress, &List());
+        int stepsDone = 0;
+        const int result = CountTo(8, work.Callbacks(), stepsDone);
+        const std::string label = "abort from look " + std::to_string(c.abortFromLook);
+        EXPECT_EQ(result, c.result) << label;
+        EXPECT_EQ(stepsDone, c.stepsDone) << label;
+        EXPECT_EQ(m_nDrains, c.drains) << label;
+        EXPECT_EQ(m_page.page.progress.GetPos(), c.barPos) << label;
+        // The list shows the last interim table, whole and alone.
+        ASSERT_EQ(List().GetItemCount(), 2) << label;
+        EXPECT_EQ(List().GetItemText(0, 1), QString::fromUtf8(c.lastStep)) << label;
+        EXPECT_EQ(List().GetItemText(1, 0), QString::fromUtf8(kTextPressSeveralTimes)) << label;
+        EXPECT_EQ(List().GetColumnCount(), 2) << label;
+        EXPECT_EQ(List().columnWidth(0), 150) << label;
+        EXPECT_EQ(List().columnWidth(1), 90) << label;
+    }
+}
+
+TEST_F(LongWorkTest, MarkedTableColoursRowZeroAndAShorterTableReplacesALongerOne)
+{
+    CLongWork work(nullptr, &List());
+    struct Case
+    {
+        AnalysisTable::Mark mark;
+        COLORREF color;
+    };
+    const Case cases[] = {
+        {AnalysisTable::kMarkKept, RGB(0, 204, 110)},
+        {AnalysisTable::kMarkBroken, RGB(244, 104, 110)},
+    };
+    for (const Case& c : cases) {
+        AnalysisTable t;
+        t.markRow0 = c.mark;
+        t.rows = {{"Garantie", "ja"}, {"a", "b"}, {"c", "d"}};
+        work.Callbacks().Show(t);
+        const auto style = List().ResolveCellStyle(0, List().CellStyle(0, 1), nullptr, nullptr, false);
+        EXPECT_EQ(style.bkColor, c.color) << c.mark;
+        EXPECT_EQ(List().headerItem()->text(0), QStringLiteral("                         Parameter"));
+        EXPECT_EQ(List().headerItem()->text(1), QStringLiteral("Wert"));
+    }
+    AnalysisTable shorter;
+    shorter.rows = {{"x", "y"}};
+    work.Callbacks().Show(shorter);
+    ASSERT_EQ(List().GetItemCount(), 1);
+    EXPECT_EQ(List().GetItemText(0, 0), QStringLiteral("x"));
+    const auto plain = List().ResolveCellStyle(0, List().CellStyle(0, 1), nullptr, nullptr, false);
+    EXPECT_EQ(plain.bkColor, CStyledListCtrl::kEvenRowColor) << "no mark: the row's own colour";
+}
+
+TEST_F(LongWorkTest, WithoutControlsOnlyTheQueueAndTheKeysAreUsed)
+{
+    CLongWork work(nullptr, nullptr);
+    EXPECT_FALSE(work.Callbacks().setProgress);
+    EXPECT_FALSE(work.Callbacks().showTable);
+    int stepsDone = 0;
+    m_nAbortFromLook = 3;
+    EXPECT_EQ(CountTo(8, work.Callbacks(), stepsDone), kAnalysisCancelled);
+    EXPECT_EQ(stepsDone, 4);
+    EXPECT_EQ(List().GetItemCount(), 0);
+    EXPECT_EQ(m_page.page.progress.GetPos(), 0);
+}
+
+}  // namespace
