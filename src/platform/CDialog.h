@@ -131,6 +131,7 @@ private:
     void BuildControls();
     QWidget* MakeControl(const DlgItem& item);
     void ApplyItem(const DlgItem& item, QWidget* w);
+    void FitStaticText(const DlgItem& item, class QLabel* label);
     void ConnectNotifications(int id, QWidget* w);
     int DefaultButtonId() const;
 

@@ -128,9 +128,12 @@ TEST_F(GeneratePageTest, StartsEmptyUnsortedWithEverySystemButtonShown)
     EXPECT_EQ(Label(IDC_GEN_RULER).toStdString(), kPatternRulerText);
     for (const CatalogueEntry& e : CatalogueEntries())
         EXPECT_EQ(m_page.IsDlgItemVisible(e.controlId), e.IsAvailable()) << e.controlId;
-    // The count and its word in a font 20 pixels high.
-    EXPECT_EQ(m_page.Item<QLabel>(IDC_GEN_COUNT)->font().pixelSize(), 20);
-    EXPECT_EQ(m_page.Item<QLabel>(IDC_GEN_COUNT_WORD)->font().pixelSize(), 20);
+    // The count and its word in one large font: 20 pixels high where their row
+    // allows, else the largest that shows "49 Zahlen" whole.
+    const QFont countFont = m_page.Item<QLabel>(IDC_GEN_COUNT)->font();
+    EXPECT_GE(countFont.pixelSize(), 12);
+    EXPECT_LE(countFont.pixelSize(), 20);
+    EXPECT_EQ(m_page.Item<QLabel>(IDC_GEN_COUNT_WORD)->font(), countFont);
 }
 
 TEST_F(GeneratePageTest, NumberButtonsWriteTheTextAndFilterTheSystemButtons)

@@ -11,6 +11,7 @@
 #include "editor/RandomPatternNumbers.h"
 #include "editor/SystemButtonsState.h"
 #include "editor/SystemNumberSwap.h"
+#include "editor/ui/CountLabels.h"
 #include "editor/ui/GeneratePageTemplate.h"
 #include "platform/Resources.h"
 
@@ -40,7 +41,7 @@ int NumberButtonId(int n)
 // number button that was chosen and released again.
 COLORREF Light3dColor()
 {
-    return FromQColor(QApplication::palette().color(QPalette::Midlight));
+    return GetSysColor(COLOR_3DLIGHT);
 }
 
 }  // namespace
@@ -50,6 +51,7 @@ CGeneratePage::CGeneratePage() : CDialog(kDlg189)
     BindControl(IDC_GEN_COUNT, &m_countLabel);
     BindControl(IDC_GEN_COUNT_WORD, &m_countWordLabel);
     BindControl(IDC_GEN_PATTERN_EDIT, &m_numberEdit);
+    BindControl(IDC_GEN_RULER, &m_ruler);
     auto bind = [this](int id, CImageButton& button) {
         BindControl(id, &button);
         m_buttonsById[id] = &button;
@@ -136,13 +138,17 @@ bool CGeneratePage::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    // The count and its word in a font 20 pixels high.
+    // The count and its word in a font 20 pixels high, or the largest that
+    // shows "49 Zahlen" whole in the free row above the Random button.
     QFont countFont = m_countWordLabel.font();
     countFont.setPixelSize(20);
     countFont.setWeight(QFont::Normal);
     countFont.setStyleHint(QFont::TypeWriter, QFont::PreferQuality);
-    m_countWordLabel.setFont(countFont);
-    m_countLabel.setFont(countFont);
+    const QRect countRow = CountLabelsRow(*this, IDC_GEN_COUNT, IDC_GEN_COUNT_WORD, IDC_GEN_RANDOM);
+    ApplyCountLabels(FitCountLabels(countFont, countRow, QStringLiteral("49"), QStringLiteral("Zahlen")),
+                     m_countLabel, m_countWordLabel);
+    // Pattern numbers and the ruler under them share a font with whole-pixel digits.
+    m_ruler.Follow(&m_numberEdit);
     m_strNumberText.clear();
 
     // Every button gets the page's shade under the pointer.
@@ -310,8 +316,9 @@ void CGeneratePage::OnSwapSystemNumbers()
         SetDlgItemText(IDC_GEN_RULER, QString::fromStdString(result.labelText));
     if (result.resetIcons)
         ResetNumberIcons();
+    // A marked ball keeps its green number at rest: a darkened copy, not a grey one.
     for (const int n : result.markedNumbers)
-        SetNumberIcon(n, MarkedNumberIconId(n));
+        SetNumberIcon(n, MarkedNumberIconId(n), CImageButton::ImageDimCopy);
 }
 
 // ------------------------------------------------------------ looks
@@ -342,10 +349,10 @@ void CGeneratePage::SetSortIcon(int iconId)
     m_btnSort.SetButtonIcons(iconId, CImageButton::ImageNone);
 }
 
-void CGeneratePage::SetNumberIcon(int n, int iconId)
+void CGeneratePage::SetNumberIcon(int n, int iconId, int restImage)
 {
     CImageButton& b = m_btnNumbers[static_cast<std::size_t>(n - 1)];
-    b.SetButtonIcons(iconId, CImageButton::ImageGreyCopy);
+    b.SetButtonIcons(iconId, restImage);
     b.ShadeColor(CImageButton::ColorBkIn, kButtonShade, true);
 }
 

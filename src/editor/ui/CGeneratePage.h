@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls/CImageButton.h"
+#include "editor/ui/CPatternRuler.h"
 #include "platform/CDialog.h"
 
 // The page "Generieren": the user picks pattern numbers on the grid of 49
@@ -60,7 +61,7 @@ private:
     // The caret goes behind the last character of the pattern-number text.
     void CaretToEnd();
     void SetSortIcon(int iconId);
-    void SetNumberIcon(int n, int iconId);
+    void SetNumberIcon(int n, int iconId, int restImage = CImageButton::ImageGreyCopy);
     void ResetNumberIcons();
     // All 177 buttons, in member order.
     template <class F>
@@ -69,6 +70,7 @@ private:
     QLabel m_countLabel;
     QLabel m_countWordLabel;
     QLineEdit m_numberEdit;
+    CPatternRuler m_ruler;
     std::string m_strNumberText;
     int m_bUnsortiert = 1;
     CImageButton m_btnUnsortiert;
