@@ -313,7 +313,7 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
         // An edit is framed only when its style asks for an edge.
         edit->setFrame(item.style & (kBorder | kSunken | kDialogFrame));
         if (item.style & kDialogFrame)
-            edit->setStyleSheet(QStringLiteral("QLineEdit { border: 3px outset palette(button); "
+            edit->setStyleSheet(QStringLiteral("QLineEdit { border: 3px outset palette(mid); "
                                                "background: palette(base); }"));
         edit->setReadOnly(item.style & kReadOnly);
         if (item.style & kPassword)
