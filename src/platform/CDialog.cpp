@@ -203,8 +203,8 @@ void CDialog::FitStaticText(const DlgItem& item, QLabel* label)
     // A static of one line whose text is a little wider in our font than in
     // the template's (our letters differ a little from the template font's):
     // it stays on one line, takes the free room on its right (left-aligned
-    // texts only) and, where that is not enough, narrows its letters just so
-    // far that the text fits.
+    // texts only) and, where that is not enough, sets its letters just so
+    // much closer that the text fits.
     const QString text = label->text();
     const QFontMetrics fm(label->font());
     QRect r = label->geometry();
@@ -229,8 +229,10 @@ void CDialog::FitStaticText(const DlgItem& item, QLabel* label)
         label->setGeometry(r);
     }
     if (needed > r.width()) {
+        // Each letter a little closer to the next.
         QFont narrow = label->font();
-        narrow.setStretch(std::max(1, 100 * r.width() / needed));
+        narrow.setLetterSpacing(QFont::AbsoluteSpacing,
+                                -(needed - r.width() + 0.5) / static_cast<double>(text.size()));
         label->setFont(narrow);
     }
 }
@@ -313,8 +315,9 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
         // An edit is framed only when its style asks for an edge.
         edit->setFrame(item.style & (kBorder | kSunken | kDialogFrame));
         if (item.style & kDialogFrame)
-            edit->setStyleSheet(QStringLiteral("QLineEdit { border: 3px outset palette(mid); "
-                                               "background: palette(base); }"));
+            edit->setStyleSheet(
+                QStringLiteral("QLineEdit { border: 3px outset palette(mid); "
+                               "background: palette(base); }"));
         edit->setReadOnly(item.style & kReadOnly);
         if (item.style & kPassword)
             edit->setEchoMode(QLineEdit::Password);

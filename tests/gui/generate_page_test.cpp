@@ -516,6 +516,10 @@ TEST_F(GeneratePageTest, NumberButtonsTurnBlueWhenChosen)
     EXPECT_NE(released, RGB(0, 0, 255));
     EXPECT_EQ(seven->GetStateColor(CImageButton::ColorBkIn), released);
     EXPECT_EQ(seven->GetStateColor(CImageButton::ColorBkFocus), released);
+    // The light 3-D colour, lighter than the button face.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_GT(GetRValue(released) + GetGValue(released) + GetBValue(released),
+              GetRValue(face) + GetGValue(face) + GetBValue(face));
     // A button never chosen keeps the colours of the page's set-up.
     EXPECT_EQ(Button(NumberId(8))->GetStateColor(CImageButton::ColorBkOut), initial);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "LoadedSystemSupport.h"
 #include "app/CMainDlg.h"
 #include "catalogue/CatalogueApply.h"
 #include "controls/CImageButton.h"
@@ -218,13 +219,8 @@ TEST_F(PageTextFitsTest, EveryTextAndIconFitsAfterStartUpAndTheMainActions)
             misfits.push_back(m);
 
         // A loaded system's numbers shown for the swap, then exchanged.
-        g_bSystemLoaded = true;
-        g_nNumbersPerRow = 6;
-        g_nRows = 1;
-        g_systemRows = {SystemRow{{3, 7, 11, 19, 23, 31, 0}}, SystemRow{}};
-        SetSystemNumberCount(6);
-        g_strSystemNumbers = "030711192331";
-        g_systemName = "meinsystem_030711192331";
+        SetLoadedSixNumberSystem({SystemRow{{3, 7, 11, 19, 23, 31, 0}}}, 6, "030711192331",
+                                 "meinsystem_030711192331");
         ClickButton(page, IDC_GEN_SWAP);
         for (const std::string& m : Misfits(dlg, QStringLiteral("swap shown")))
             misfits.push_back(m);

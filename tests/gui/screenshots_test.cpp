@@ -4,10 +4,11 @@
 
 #include "ControlsTestSupport.h"
 #include "GuiTestSupport.h"
+#include "LoadedSystemSupport.h"
 #include "app/CMainDlg.h"
 #include "editor/ui/GeneratePageTemplate.h"
-#include "system/CurrentSystem.h"
 #include "platform/Resources.h"
+#include "system/CurrentSystem.h"
 
 // Saves pictures of the main window and of each page into the folder named by
 // KAVO_SCREENSHOT_DIR, for a look with one's own eyes. Skipped without it.
@@ -136,13 +137,7 @@ TEST(Screenshots, GeneratePageInUse)
             page.SendCommand(IDC_GEN_NUMBER_FIRST + n - 1);
         page.SendCommand(IDC_GEN_ALL49_163);
         save("generate_49_wheel");
-        g_bSystemLoaded = true;
-        g_nNumbersPerRow = 6;
-        g_nRows = 1;
-        g_systemRows = {SystemRow{{3, 7, 11, 19, 23, 31, 0}}, SystemRow{}};
-        SetSystemNumberCount(6);
-        g_strSystemNumbers = "030711192331";
-        g_systemName = "meinsystem_030711192331";
+        SetLoadedSixNumberSystem({SystemRow{{3, 7, 11, 19, 23, 31, 0}}}, 6, "030711192331", "meinsystem_030711192331");
         page.SendCommand(IDC_GEN_SWAP);
         save("generate_swap_shown");
         page.SetDlgItemText(IDC_GEN_PATTERN_EDIT, QStringLiteral("010204050608"));
