@@ -58,7 +58,16 @@ CountLabelsLayout FitCountLabels(const QFont& wanted, const QRect& row, const QS
         const int countWidth = fm.size(Qt::TextSingleLine, widestCount).width();
         const int gap = fm.horizontalAdvance(QLatin1Char(' '));
         const int wordWidth = fm.size(Qt::TextSingleLine, widestWord).width();
-        if ((countWidth + gap + wordWidth <= row.width() && fm.height() <= row.height()) || size == 1) {
+        // With the line centred in the row, no letter may lose its top or
+        // its foot (the line itself may be a little higher than the row).
+        const int lineTop = (row.height() - fm.height()) / 2;
+        bool fitsHeight = true;
+        for (const QString& text : {widestCount, widestWord}) {
+            const QRect ink = fm.tightBoundingRect(text);
+            const int inkTop = lineTop + fm.ascent() + ink.top();
+            fitsHeight = fitsHeight && inkTop >= 0 && inkTop + ink.height() <= row.height();
+        }
+        if ((countWidth + gap + wordWidth <= row.width() && fitsHeight) || size == 1) {
             layout.font = font;
             layout.count = QRect(row.left(), row.top(), countWidth, row.height());
             layout.word =
