@@ -28,6 +28,25 @@ bool SameRgb(QRgb pixel, COLORREF c)
     return qRed(pixel) == GetRValue(c) && qGreen(pixel) == GetGValue(c) && qBlue(pixel) == GetBValue(c);
 }
 
+// The size an image is drawn at: its own, or scaled down with its aspect
+// ratio kept when it is larger than the box.
+QSize FitInside(const QSize& image, const QSize& box)
+{
+    if (image.width() <= box.width() && image.height() <= box.height())
+        return image;
+    if (box.isEmpty())
+        return {0, 0};
+    return image.scaled(box, Qt::KeepAspectRatio);
+}
+
+// The image at the size it is drawn at.
+QImage Fitted(const QImage& image, const QSize& size)
+{
+    if (image.size() == size)
+        return image;
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // A rectangle from left, top, right and bottom with right and bottom outside it.
 QRect FromEdges(int l, int t, int r, int b)
 {
@@ -529,6 +548,21 @@ QRect CImageButton::PlaceImage(bool bHasTitle, const QRect& item, QRect& caption
     return QRect(left, top, w, h);
 }
 
+QRect CImageButton::ImageRect(QRect* caption) const
+{
+    QRect cap = rect();
+    QRect at;
+    for (const QImage* image : {&m_icons[0], &m_bitmaps[0]}) {
+        if (image->isNull())
+            continue;
+        const QSize size = FitInside(image->size(), rect().size());
+        at = PlaceImage(!text().isEmpty(), rect(), cap, false, size.width(), size.height());
+    }
+    if (caption)
+        *caption = cap;
+    return at;
+}
+
 int CImageButton::ChosenImage(const std::array<QImage, 2>& images) const
 {
     if (!images[1].isNull() && !m_bPressed && (m_bCheckBox || !m_bHover))
@@ -611,7 +645,8 @@ void CImageButton::DrawEmbossed(QPainter& p, const QPoint& at, const QImage& ima
 void CImageButton::DrawButtonIcon(QPainter& p, bool bHasTitle, const QRect& item, QRect& caption,
                                   bool bIsPressed, bool bIsDisabled)
 {
-    const QImage& icon = m_icons[static_cast<std::size_t>(ChosenImage(m_icons))];
+    const QImage& chosen = m_icons[static_cast<std::size_t>(ChosenImage(m_icons))];
+    const QImage icon = Fitted(chosen, FitInside(chosen.size(), item.size()));
     const QRect at = PlaceImage(bHasTitle, item, caption, bIsPressed, icon.width(), icon.height());
     if (bIsDisabled)
         DrawEmbossed(p, at.topLeft(), icon);
@@ -622,7 +657,8 @@ void CImageButton::DrawButtonIcon(QPainter& p, bool bHasTitle, const QRect& item
 void CImageButton::DrawButtonBitmap(QPainter& p, bool bHasTitle, const QRect& item, QRect& caption,
                                     bool bIsPressed, bool bIsDisabled)
 {
-    const QImage& bitmap = m_bitmaps[static_cast<std::size_t>(ChosenImage(m_bitmaps))];
+    const QImage& chosen = m_bitmaps[static_cast<std::size_t>(ChosenImage(m_bitmaps))];
+    const QImage bitmap = Fitted(chosen, FitInside(chosen.size(), item.size()));
     const QRect at = PlaceImage(bHasTitle, item, caption, bIsPressed, bitmap.width(), bitmap.height());
     if (bIsDisabled && m_bEmbossDisabledBitmap)
         DrawEmbossed(p, at.topLeft(), bitmap);
@@ -640,9 +676,15 @@ void CImageButton::DrawButtonText(QPainter& p, const QString& text, const QRect&
     p.setFont(font());
     const QSize measured =
         p.fontMetrics().boundingRect(QRect(cap.left(), cap.top(), cap.width(), 0x7FFF), flags, text).size();
-    const QRect centred(cap.left() + (cap.width() - measured.width()) / 2,
-                        cap.top() + (cap.height() - measured.height()) / 2, measured.width(),
-                        measured.height());
+    QRect centred(cap.left() + (cap.width() - measured.width()) / 2,
+                  cap.top() + (cap.height() - measured.height()) / 2, measured.width(), measured.height());
+    const QFontMetrics& fm = p.fontMetrics();
+    if (measured.height() > cap.height() && measured.height() <= fm.height()) {
+        // One line in a caption lower than the line: its letters, not the
+        // line, are centred, so that no letter loses its top or bottom.
+        const QRect ink = fm.tightBoundingRect(text);
+        centred.moveTop(cap.top() + (cap.height() - ink.height()) / 2 - fm.ascent() - ink.top());
+    }
     if (bIsDisabled) {
         p.setPen(ToQColor(GetSysColor(COLOR_BTNHIGHLIGHT)));
         p.drawText(centred.translated(1, 1), flags, text);

@@ -93,6 +93,10 @@ public:
     // button, 'caption' starts as 'item' and may be narrowed. Answers the
     // image's rectangle of size w x h.
     QRect PlaceImage(bool bHasTitle, const QRect& item, QRect& caption, bool bIsPressed, int w, int h) const;
+    // Where the image is drawn at rest: at its own size, or scaled down with
+    // its aspect ratio kept to fit the button. 'caption' receives the
+    // rectangle left for the caption. Empty without an image.
+    QRect ImageRect(QRect* caption = nullptr) const;
 
     // The shown tip for a stored hint: line breaks as "\n\r", "\r\n", "\n" or
     // "\r" become new lines, and lines wider than maxWidth pixels wrap.

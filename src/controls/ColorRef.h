@@ -42,6 +42,7 @@ enum SysColorIndex : int {
     COLOR_BTNSHADOW = 16,
     COLOR_BTNTEXT = 18,
     COLOR_BTNHIGHLIGHT = 20,
+    COLOR_3DLIGHT = 22,
     COLOR_HIGHLIGHT = 13,
     COLOR_HIGHLIGHTTEXT = 14,
 };
@@ -58,6 +59,14 @@ inline COLORREF GetSysColor(int index)
             return FromQColor(pal.color(QPalette::ButtonText));
         case COLOR_BTNHIGHLIGHT:
             return FromQColor(pal.color(QPalette::Light));
+        case COLOR_3DLIGHT: {
+            // The light edge of three-dimensional elements: between the face
+            // and the highlight, so always a little lighter than the face.
+            const QColor face = pal.color(QPalette::Button);
+            const QColor light = pal.color(QPalette::Light);
+            return RGB((face.red() + light.red() + 1) / 2, (face.green() + light.green() + 1) / 2,
+                       (face.blue() + light.blue() + 1) / 2);
+        }
         case COLOR_HIGHLIGHT:
             return FromQColor(pal.color(QPalette::Highlight));
         case COLOR_HIGHLIGHTTEXT:

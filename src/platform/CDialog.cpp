@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -243,6 +245,7 @@ void CDialog::BuildControls()
             if (bound != m_bound.end())
                 w = bound->second;
         }
+        const bool ownControl = w != nullptr;
         if (w)
             w->setParent(this);
         else
@@ -254,6 +257,48 @@ void CDialog::BuildControls()
             if (auto* bound = dynamic_cast<CBoundControl*>(w))
                 bound->PreSubclassWindow(item);
         }
+        // A static that a page binds to its own control is laid out by the page.
+        if (auto* label = qobject_cast<QLabel*>(w); label && !ownControl && item.kind == CtlKind::Static)
+            FitStaticText(item, label);
+    }
+}
+
+void CDialog::FitStaticText(const DlgItem& item, QLabel* label)
+{
+    // A static of one line whose text is a little wider in our font than in
+    // the template's (our letters differ a little from the template font's):
+    // it stays on one line, takes the free room on its right (left-aligned
+    // texts only) and, where that is not enough, sets its letters just so
+    // much closer that the text fits.
+    const QString text = label->text();
+    const QFontMetrics fm(label->font());
+    QRect r = label->geometry();
+    if (text.isEmpty() || text.contains(QLatin1Char('\n')) || r.height() >= 2 * fm.height())
+        return;
+    const int needed = fm.size(Qt::TextSingleLine, text).width();
+    // Up to a twentieth wider is a difference of the fonts; more is a static
+    // too small for its text, which stays as it is.
+    if (needed <= r.width() || needed * 20 > r.width() * 21)
+        return;
+    label->setWordWrap(false);
+    if (!(item.style & (kCenterH | kRight))) {
+        int free = m_units.ToPixelsX(m_template.cx);
+        for (const DlgItem& other : m_template.items) {
+            if (&other == &item || other.kind == CtlKind::GroupBox || (other.style & kHidden))
+                continue;
+            const QRect o = m_units.ToPixels(other.x, other.y, other.cx, other.cy);
+            if (o.left() >= r.right() && o.top() <= r.bottom() && o.bottom() >= r.top())
+                free = std::min(free, o.left());
+        }
+        r.setWidth(std::min(needed, free - r.left()));
+        label->setGeometry(r);
+    }
+    if (needed > r.width()) {
+        // Each letter a little closer to the next.
+        QFont narrow = label->font();
+        narrow.setLetterSpacing(QFont::AbsoluteSpacing,
+                                -(needed - r.width() + 0.5) / static_cast<double>(text.size()));
+        label->setFont(narrow);
     }
 }
 
@@ -286,6 +331,8 @@ QWidget* CDialog::MakeControl(const DlgItem& item)
             list->setRootIsDecorated(false);
             list->setUniformRowHeights(true);
             list->setHeaderHidden(false);
+            // A report list starts without columns: an empty header, no section.
+            list->setColumnCount(0);
             return list;
         }
         case CtlKind::TabControl: return new QTabWidget(this);
@@ -330,6 +377,12 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
         group->lower();
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(text);
+        // An edit is framed only when its style asks for an edge.
+        edit->setFrame(item.style & (kBorder | kSunken | kDialogFrame));
+        if (item.style & kDialogFrame)
+            edit->setStyleSheet(
+                QStringLiteral("QLineEdit { border: 3px outset palette(mid); "
+                               "background: palette(base); }"));
         edit->setReadOnly(item.style & kReadOnly);
         if (item.style & kPassword)
             edit->setEchoMode(QLineEdit::Password);

@@ -176,6 +176,7 @@ private:
     void BuildControls();
     QWidget* MakeControl(const DlgItem& item);
     void ApplyItem(const DlgItem& item, QWidget* w);
+    void FitStaticText(const DlgItem& item, class QLabel* label);
     void ConnectNotifications(int id, QWidget* w);
     int DefaultButtonId() const;
 

@@ -4,6 +4,7 @@
 #include "system/FileInfo.h"
 #include "system/LoadStaging.h"
 #include "system/MainTitle.h"
+#include "system/NumberText.h"
 #include "system/SystemFileReader.h"
 #include "system/SystemFileWriter.h"
 #include "system/Top10.h"
@@ -16,8 +17,7 @@ CLoadPageModel::CLoadPageModel()
 void CLoadPageModel::ResetTop10Texts()
 {
     for (int i = 0; i < 10; ++i)
-        m_view.top10Texts[i] =
-            std::string(1, static_cast<char>('0' + (i + 1) / 10)) + static_cast<char>('0' + (i + 1) % 10);
+        m_view.top10Texts[i] = TwoDigitText(i + 1);
 }
 
 const char* CLoadPageModel::LoadCaptionText(LoadCaption caption)
@@ -129,8 +129,7 @@ void CLoadPageModel::Top10(std::uint32_t nowSeconds)
 {
     const std::array<int, 10> numbers = RunTop10(nowSeconds);
     for (int i = 0; i < 10; ++i)
-        m_view.top10Texts[i] = std::string(1, static_cast<char>('0' + numbers[i] / 10)) +
-                               static_cast<char>('0' + numbers[i] % 10);
+        m_view.top10Texts[i] = TwoDigitText(numbers[i]);
     m_view.bParseOk = true;
     m_view.bHintsEnabled = true;
     m_view.bApplied = true;
@@ -142,12 +141,12 @@ void CLoadPageModel::Top10(std::uint32_t nowSeconds)
 
 std::string CLoadPageModel::WriteRefusal()
 {
-    return g_bSystemLoaded ? std::string() : std::string(kNoSystemMessage);
+    return CurrentSystem().loaded ? std::string() : std::string(kNoSystemMessage);
 }
 
 std::string CLoadPageModel::OfferedFileName()
 {
-    return DefaultSystemFileName(g_systemName);
+    return DefaultSystemFileName(std::string(CurrentSystem().name));
 }
 
 std::string CLoadPageModel::Write(const std::string& chosenPath, bool bExport)

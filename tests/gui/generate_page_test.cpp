@@ -122,9 +122,12 @@ TEST_F(GeneratePageTest, StartsEmptyUnsortedWithEverySystemButtonShown)
     EXPECT_EQ(Label(IDC_GEN_RULER).toStdString(), kPatternRulerText);
     for (const CatalogueEntry& e : CatalogueEntries())
         EXPECT_EQ(m_page.IsDlgItemVisible(e.controlId), e.IsAvailable()) << e.controlId;
-    // The count and its word in a font 20 pixels high.
-    EXPECT_EQ(m_page.Item<QLabel>(IDC_GEN_COUNT)->font().pixelSize(), 20);
-    EXPECT_EQ(m_page.Item<QLabel>(IDC_GEN_COUNT_WORD)->font().pixelSize(), 20);
+    // The count and its word in one large font: 20 pixels high where their row
+    // allows, else the largest that shows "49 Zahlen" whole.
+    const QFont countFont = m_page.Item<QLabel>(IDC_GEN_COUNT)->font();
+    EXPECT_GE(countFont.pixelSize(), 12);
+    EXPECT_LE(countFont.pixelSize(), 20);
+    EXPECT_EQ(m_page.Item<QLabel>(IDC_GEN_COUNT_WORD)->font(), countFont);
 }
 
 TEST_F(GeneratePageTest, NumberButtonsWriteTheTextAndFilterTheSystemButtons)
@@ -507,6 +510,10 @@ TEST_F(GeneratePageTest, NumberButtonsTurnBlueWhenChosen)
     EXPECT_NE(released, RGB(0, 0, 255));
     EXPECT_EQ(seven->GetStateColor(CImageButton::ColorBkIn), released);
     EXPECT_EQ(seven->GetStateColor(CImageButton::ColorBkFocus), released);
+    // The light 3-D colour, lighter than the button face.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_GT(GetRValue(released) + GetGValue(released) + GetBValue(released),
+              GetRValue(face) + GetGValue(face) + GetBValue(face));
     // A button never chosen keeps the colours of the page's set-up.
     EXPECT_EQ(Button(NumberId(8))->GetStateColor(CImageButton::ColorBkOut), initial);
 }

@@ -4,8 +4,11 @@
 
 #include "ControlsTestSupport.h"
 #include "GuiTestSupport.h"
+#include "LoadedSystemSupport.h"
 #include "app/CMainDlg.h"
+#include "editor/ui/GeneratePageTemplate.h"
 #include "platform/Resources.h"
+#include "system/CurrentSystem.h"
 
 // Saves pictures of the main window and of each page into the folder named by
 // KAVO_SCREENSHOT_DIR, for a look with one's own eyes. Skipped without it.
@@ -105,4 +108,41 @@ TEST(Screenshots, ControlsGallery)
     list.topLevelItem(4)->setSelected(true);
     QCoreApplication::processEvents();
     shown.host.grab().save(QString::fromUtf8(dir) + QStringLiteral("/controls.png"));
+}
+
+// The Generieren page in use: ten numbers and a wheel, all 49 numbers, and
+// both steps of the swap of a loaded system's numbers.
+TEST(Screenshots, GeneratePageInUse)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    ScriptedPlatform platform;
+    InTempDir temp;
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        constexpr int kGenerate = 3;
+        ClickTab(dlg.TabCtrl().TabBar(), kGenerate);
+        CDialog& page = *dlg.TabCtrl().Page(kGenerate);
+        auto save = [&](const char* name) {
+            page.setFocus();
+            QCoreApplication::processEvents();
+            dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+        };
+        for (int n = 1; n <= 10; ++n)
+            page.SendCommand(IDC_GEN_NUMBER_FIRST + n - 1);
+        page.SendCommand(IDC_GEN_WHEEL33_10);
+        save("generate_10_wheel");
+        for (int n = 11; n <= 49; ++n)
+            page.SendCommand(IDC_GEN_NUMBER_FIRST + n - 1);
+        page.SendCommand(IDC_GEN_ALL49_163);
+        save("generate_49_wheel");
+        SetLoadedSixNumberSystem({SystemRow{{3, 7, 11, 19, 23, 31, 0}}}, 6, "030711192331", "meinsystem_030711192331");
+        page.SendCommand(IDC_GEN_SWAP);
+        save("generate_swap_shown");
+        page.SetDlgItemText(IDC_GEN_PATTERN_EDIT, QStringLiteral("010204050608"));
+        page.SendCommand(IDC_GEN_SWAP);
+        save("generate_swap_done");
+        ResetCurrentSystem();
+    });
 }

@@ -7,6 +7,7 @@
 #include "catalogue/CatalogueRegistry.h"
 #include "editor/NumberIcons.h"
 #include "editor/PatternNumbers.h"
+#include "editor/ui/CountLabels.h"
 #include "editor/ui/GeneratePageTemplate.h"
 #include "platform/Resources.h"
 
@@ -51,7 +52,7 @@ int AllNumbersIcon(int controlId)
 // number button that was chosen and released again.
 COLORREF Light3dColor()
 {
-    return FromQColor(QApplication::palette().color(QPalette::Midlight));
+    return GetSysColor(COLOR_3DLIGHT);
 }
 
 }  // namespace
@@ -61,6 +62,7 @@ CGeneratePage::CGeneratePage() : CDialog(kDlg189)
     BindControl(IDC_GEN_COUNT, &m_countLabel);
     BindControl(IDC_GEN_COUNT_WORD, &m_countWordLabel);
     BindControl(IDC_GEN_PATTERN_EDIT, &m_numberEdit);
+    BindControl(IDC_GEN_RULER, &m_ruler);
     m_buttonTable = ButtonTable();
     for (const ButtonBinding& row : m_buttonTable) {
         BindControl(row.controlId, row.button);
@@ -114,13 +116,17 @@ bool CGeneratePage::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    // The count and its word in a font 20 pixels high.
+    // The count and its word in a font 20 pixels high, or the largest that
+    // shows "49 Zahlen" whole in the free row above the Random button.
     QFont countFont = m_countWordLabel.font();
     countFont.setPixelSize(20);
     countFont.setWeight(QFont::Normal);
     countFont.setStyleHint(QFont::TypeWriter, QFont::PreferQuality);
-    m_countWordLabel.setFont(countFont);
-    m_countLabel.setFont(countFont);
+    const QRect countRow = CountLabelsRow(*this, IDC_GEN_COUNT, IDC_GEN_COUNT_WORD, IDC_GEN_RANDOM);
+    ApplyCountLabels(FitCountLabels(countFont, countRow, QStringLiteral("49"), QStringLiteral("Zahlen")),
+                     m_countLabel, m_countWordLabel);
+    // Pattern numbers and the ruler under them share a font with whole-pixel digits.
+    m_ruler.Follow(&m_numberEdit);
     ApplyButtonLooks(m_buttonTable);
     m_nShownSortIcon = kSortIconDescending;
     m_strShownRuler = GetDlgItemText(IDC_GEN_RULER).toStdString();
@@ -234,8 +240,9 @@ void CGeneratePage::ShowStep(const CGeneratePageModel::StepResult& step)
     if (step.numberIconsReset)
         for (int n = 49; n >= 1; --n)
             SetNumberIcon(n, NumberIconId(n));
+    // A marked ball keeps its green number at rest: a darkened copy, not a grey one.
     for (const int n : step.markedNumbers)
-        SetNumberIcon(n, MarkedNumberIconId(n));
+        SetNumberIcon(n, MarkedNumberIconId(n), CImageButton::ImageDimCopy);
     if (step.caretToEnd)
         CaretToEnd();
     if (!step.message.empty())
@@ -308,9 +315,9 @@ void CGeneratePage::CaretToEnd()
     m_numberEdit.end(false);
 }
 
-void CGeneratePage::SetNumberIcon(int n, int iconId)
+void CGeneratePage::SetNumberIcon(int n, int iconId, int restImage)
 {
     CImageButton& b = m_btnNumbers[static_cast<std::size_t>(n - 1)];
-    b.SetButtonIcons(iconId, CImageButton::ImageGreyCopy);
+    b.SetButtonIcons(iconId, restImage);
     b.ShadeColor(CImageButton::ColorBkIn, kButtonShade, true);
 }

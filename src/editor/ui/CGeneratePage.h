@@ -11,6 +11,7 @@
 #include "controls/ButtonLook.h"
 #include "controls/CImageButton.h"
 #include "editor/GeneratePageModel.h"
+#include "editor/ui/CPatternRuler.h"
 #include "platform/CDialog.h"
 
 // The page "Generieren": the user picks pattern numbers on the grid of 49
@@ -65,13 +66,14 @@ private:
     void RecolourNumberButtons();
     // The caret goes behind the last character of the pattern-number text.
     void CaretToEnd();
-    void SetNumberIcon(int n, int iconId);
+    void SetNumberIcon(int n, int iconId, int restImage = CImageButton::ImageGreyCopy);
 
     CGeneratePageModel m_model;
     std::vector<ButtonBinding> m_buttonTable;
     QLabel m_countLabel;
     QLabel m_countWordLabel;
     QLineEdit m_numberEdit;
+    CPatternRuler m_ruler;
     std::string m_strNumberText;
     int m_bUnsortiert = 1;
     CImageButton m_btnUnsortiert;
