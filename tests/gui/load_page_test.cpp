@@ -462,6 +462,8 @@ TEST_F(LoadPageTest, HeaderClickSortsRowsByTheirBytes)
 {
     Choose({Fixture("three.iiv")});
     ASSERT_EQ(List()->topLevelItemCount(), kFileInfoPairs);
+    EXPECT_EQ(List()->GetExtendedStyle(),
+              unsigned{LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB});
     QHeaderView* header = List()->header();
     auto clickHeader = [&](int column) {
         const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;

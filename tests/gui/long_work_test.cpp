@@ -122,6 +122,21 @@ TEST_F(LongWorkTest, MarkedTableColoursRowZeroAndAShorterTableReplacesALongerOne
     EXPECT_EQ(plain.bkColor, CStyledListCtrl::kEvenRowColor) << "no mark: the row's own colour";
 }
 
+TEST_F(LongWorkTest, AListOfAnotherTableIsMadeAnewForTheInterimTable)
+{
+    for (int col = 0; col < 11; ++col)
+        List().InsertColumn(col, QString::number(col), LVCFMT_LEFT, 40);
+    List().InsertItem(0, QStringLiteral("old"));
+    CLongWork work(nullptr, &List());
+    AnalysisTable t;
+    t.rows = {{"a", "b"}};
+    work.Callbacks().Show(t);
+    EXPECT_EQ(List().GetColumnCount(), 2);
+    ASSERT_EQ(List().GetItemCount(), 1);
+    EXPECT_EQ(List().GetItemText(0, 0), QStringLiteral("a"));
+    EXPECT_EQ(List().headerItem()->text(1), QStringLiteral("Wert"));
+}
+
 TEST_F(LongWorkTest, WithoutControlsOnlyTheQueueAndTheKeysAreUsed)
 {
     CLongWork work(nullptr, nullptr);

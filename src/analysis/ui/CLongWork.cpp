@@ -36,7 +36,9 @@ void CLongWork::ShowTable(const AnalysisTable& table)
         return;
     CStyledListCtrl& list = *m_pList;
     list.DeleteAllItems();
-    if (list.GetColumnCount() == 0) {
+    if (list.GetColumnCount() != 2) {
+        // A list that showed another table is made anew for this one.
+        list.Recreate(true);
         list.InsertColumn(0, QString::fromUtf8(kColumnParameter), LVCFMT_LEFT, table.parameterWidth);
         list.InsertColumn(1, QString::fromUtf8(kColumnValue), LVCFMT_LEFT, table.valueWidth);
     } else {

@@ -1,7 +1,6 @@
 #include "system/ui/CLoadPage.h"
 
 #include <QFile>
-#include <QHeaderView>
 
 #include <vector>
 
@@ -147,6 +146,7 @@ CLoadPage::CLoadPage() : CDialog(kDlg133)
     OnCommand(IDC_LOAD_SAVE, BN_CLICKED, &CLoadPage::OnSave);
     OnCommand(IDC_LOAD_EXPORT, BN_CLICKED, &CLoadPage::OnExport);
     OnCommand(IDC_LOAD_TOP10, BN_CLICKED, &CLoadPage::OnTop10);
+    OnNotify(IDC_LOAD_FILE_INFO, LVN_COLUMNCLICK, &CLoadPage::OnInfoHeaderClick);
 }
 
 CLoadPage::~CLoadPage() = default;
@@ -157,12 +157,10 @@ bool CLoadPage::OnInitDialog()
 
     ApplyButtonLooks(m_buttonTable);
 
+    m_listFileInfo.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT |
+                                    LVS_EX_FLATSB);
     m_listFileInfo.InsertColumn(0, Utf8(kColumnParameter), LVCFMT_LEFT, kColumnParameterWidth);
     m_listFileInfo.InsertColumn(1, Utf8(kColumnValue), LVCFMT_LEFT, kColumnValueWidth);
-    QHeaderView* header = m_listFileInfo.header();
-    header->setSectionsMovable(true);
-    header->setSectionsClickable(true);
-    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { OnInfoHeaderClick(column); });
 
     m_model.Init();
     ShowModel(true);
@@ -286,7 +284,9 @@ int CLoadPage::CompareInfoKeys(std::uintptr_t left, std::uintptr_t right, std::u
                             *reinterpret_cast<const FileInfoPair*>(right), static_cast<int>(column));
 }
 
-void CLoadPage::OnInfoHeaderClick(int column)
+void CLoadPage::OnInfoHeaderClick(const NotifyData& notify)
 {
-    m_listFileInfo.SortItems(&CLoadPage::CompareInfoKeys, static_cast<std::uintptr_t>(column));
+    if (notify.iSubItem < 0)
+        return;
+    m_listFileInfo.SortItems(&CLoadPage::CompareInfoKeys, static_cast<std::uintptr_t>(notify.iSubItem));
 }

@@ -43,7 +43,7 @@ private:
     void OnSave();
     void OnExport();
     void OnTop10();
-    void OnInfoHeaderClick(int column);
+    void OnInfoHeaderClick(const NotifyData& notify);
 
     // Save and Export: asks for the file name and writes the current system.
     void WriteSystem(bool bExport);
