@@ -10,6 +10,7 @@
 #include "app/ProgramState.h"
 #include "config/AppConfig.h"
 #include "controls/CImageButton.h"
+#include "controls/CStyledListCtrl.h"
 #include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
 #include "system/MainTitle.h"
@@ -462,7 +463,7 @@ TEST_F(LoadPageTest, HeaderClickSortsRowsByTheirBytes)
 {
     Choose({Fixture("three.iiv")});
     ASSERT_EQ(List()->topLevelItemCount(), kFileInfoPairs);
-    EXPECT_EQ(List()->GetExtendedStyle(),
+    EXPECT_EQ(m_page->Item<CStyledListCtrl>(IDC_LOAD_FILE_INFO)->GetExtendedStyle(),
               unsigned{LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB});
     QHeaderView* header = List()->header();
     auto clickHeader = [&](int column) {
