@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/tickets_test_rows.h"
 #include "GuiTestSupport.h"
 #include "config/AppConfig.h"
 #include "config/CfgSchema.h"
@@ -28,19 +29,6 @@ constexpr int kFurtherServiceIds[] = {
     IDC_TICKET_SERVICE_MORE4, IDC_TICKET_SERVICE_MORE5, IDC_TICKET_SERVICE_MORE6,
     IDC_TICKET_SERVICE_MORE7, IDC_TICKET_SERVICE_MORE8, IDC_TICKET_SERVICE_MORE9,
 };
-
-// Rows of distinct numbers, different from row to row.
-std::vector<SystemRow> Rows(int n, int perRow = 6)
-{
-    std::vector<SystemRow> rows;
-    for (int i = 0; i < n; ++i) {
-        SystemRow r;
-        for (int p = 0; p < perRow; ++p)
-            r.num[p] = static_cast<std::uint8_t>(1 + (i + p * 7) % 49);
-        rows.push_back(r);
-    }
-    return rows;
-}
 
 // Makes `rows` the current system, as applying a system does.
 void ApplySystem(const std::vector<SystemRow>& rows, int perRow = 6)
@@ -280,7 +268,7 @@ TEST_F(TicketPageTest, OptionButtonsStoreLightAndHideTickets)
         {IDC_TICKET_SUBSCRIPTION_NO, {{kCfgDauerschein, 0}}, {IDC_TICKET_SUBSCRIPTION_YES}},
     };
     Start();
-    ApplySystem(Rows(13));
+    ApplySystem(TicketTestRows(13));
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "button " << c.id);
         Fill();
@@ -298,7 +286,7 @@ TEST_F(TicketPageTest, OptionButtonsStoreLightAndHideTickets)
 TEST_F(TicketPageTest, OptionChangesRecomputeTheStake)
 {
     Start();
-    ApplySystem(Rows(13));
+    ApplySystem(TicketTestRows(13));
     Fill();
     EXPECT_EQ(Text(IDC_TICKET_STAKE), "21.50 EUR");
     Click(IDC_TICKET_DRAW_WEDNESDAY);
@@ -334,7 +322,7 @@ TEST_F(TicketPageTest, DurationCyclesOfBothServices)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "service " << c.service);
         Start({{kCfgAnnahmestelle, c.service}, {kCfgDauerscheinWochen, 1}});
-        ApplySystem(Rows(12));
+        ApplySystem(TicketTestRows(12));
         for (std::size_t i = 0; i < c.texts.size(); ++i) {
             Fill();
             Click(IDC_TICKET_DURATION);
@@ -351,7 +339,7 @@ TEST_F(TicketPageTest, ChoosingTipp24StoresTheServiceAndHidesTickets)
 {
     Start({{kCfgAnnahmestelle, 1}, {kCfgDauerscheinWochen, 3}});
     EXPECT_EQ(Text(IDC_TICKET_DURATION), "2 Wochen") << "lottobay offers no 3 weeks";
-    ApplySystem(Rows(13));
+    ApplySystem(TicketTestRows(13));
     Fill();
     ASSERT_EQ(VisibleTickets().size(), 2u);
 
@@ -367,7 +355,7 @@ TEST_F(TicketPageTest, ChoosingTipp24StoresTheServiceAndHidesTickets)
 TEST_F(TicketPageTest, FillShowsEachTicketWithItsAddressAndNumber)
 {
     Start();
-    const auto rows = Rows(25);
+    const auto rows = TicketTestRows(25);
     ApplySystem(rows);
     Fill();
     EXPECT_EQ(VisibleTickets(), (std::vector<int>{1, 2, 3}));
@@ -390,7 +378,7 @@ TEST_F(TicketPageTest, FillShowsEachTicketWithItsAddressAndNumber)
 TEST_F(TicketPageTest, TicketButtonOpensThenToggles)
 {
     Start();
-    ApplySystem(Rows(13));
+    ApplySystem(TicketTestRows(13));
     Fill();
     const std::string address = Ticket(2)->GetLinkUrl();
     ASSERT_TRUE(address.starts_with("https://www.tipp24.com/"));
@@ -420,7 +408,7 @@ TEST_F(TicketPageTest, TicketButtonOpensThenToggles)
 TEST_F(TicketPageTest, DoubleClickIsTwoClicks)
 {
     Start();
-    ApplySystem(Rows(13));
+    ApplySystem(TicketTestRows(13));
     Fill();
     const std::string address = Ticket(1)->GetLinkUrl();
     DoubleClickAt(Ticket(1), Ticket(1)->rect().center());
@@ -433,7 +421,7 @@ TEST_F(TicketPageTest, DoubleClickIsTwoClicks)
 TEST_F(TicketPageTest, EachButtonOpensItsOwnTicket)
 {
     Start();
-    const auto rows = Rows(840);
+    const auto rows = TicketTestRows(840);
     ApplySystem(rows);
     Fill();
     ASSERT_EQ(VisibleTickets().size(), 70u);
@@ -456,7 +444,7 @@ TEST_F(TicketPageTest, LottobayTicketsCarryTheirCosts)
            {kCfgSuper6, 1},
            {kCfgGluecksspirale, 1},
            {kCfgDauerscheinWochen, 2}});
-    ApplySystem(Rows(25));
+    ApplySystem(TicketTestRows(25));
     Fill();
     EXPECT_EQ(Text(IDC_TICKET_STAKE), "144.30 EUR");
     ASSERT_EQ(VisibleTickets().size(), 3u);
@@ -475,7 +463,7 @@ TEST_F(TicketPageTest, NoRowsShowsTheErrorAndKeepsTheTickets)
     EXPECT_TRUE(VisibleTickets().empty());
 
     // A system read but not applied is no rows either; earlier tickets stay.
-    ApplySystem(Rows(13));
+    ApplySystem(TicketTestRows(13));
     Fill();
     const std::string link = Ticket(2)->GetLinkUrl();
     g_bSystemLoaded = false;
@@ -490,7 +478,7 @@ TEST_F(TicketPageTest, NoRowsShowsTheErrorAndKeepsTheTickets)
 TEST_F(TicketPageTest, OnlyTheCountedRowsMakeTickets)
 {
     Start();
-    ApplySystem(Rows(30));
+    ApplySystem(TicketTestRows(30));
     g_nRows = 13;
     Fill();
     EXPECT_EQ(VisibleTickets(), (std::vector<int>{1, 2}));
@@ -505,7 +493,7 @@ TEST_F(TicketPageTest, OnlyTheCountedRowsMakeTickets)
 TEST_F(TicketPageTest, RowsOfFiveNumbersMakeNoTicketsButNewNumbers)
 {
     Start();
-    ApplySystem(Rows(13, 5), 5);
+    ApplySystem(TicketTestRows(13, 5), 5);
     Fill();
     EXPECT_TRUE(m_platform.messages.empty());
     EXPECT_TRUE(VisibleTickets().empty());
@@ -516,7 +504,7 @@ TEST_F(TicketPageTest, RowsOfFiveNumbersMakeNoTicketsButNewNumbers)
 TEST_F(TicketPageTest, EnterAndEscapeDoNothing)
 {
     Start();
-    ApplySystem(Rows(13));
+    ApplySystem(TicketTestRows(13));
     Fill();
     const std::string stake = Text(IDC_TICKET_STAKE);
     Page().setFocus();
@@ -535,7 +523,7 @@ TEST_F(TicketPageTest, Screenshot)
     if (dir.isEmpty())
         GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
     Start();
-    ApplySystem(Rows(100));
+    ApplySystem(TicketTestRows(100));
     Fill();
     ClickTicket(3);
     Page().grab().save(QString::fromUtf8(dir) + QStringLiteral("/tickets_filled.png"));
