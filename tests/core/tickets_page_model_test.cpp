@@ -10,22 +10,11 @@
 #include "config_test_util.h"
 #include "tickets/OrderAddress.h"
 #include "tickets/TicketSubmitPageModel.h"
+#include "tickets_test_rows.h"
 
 namespace {
 
 constexpr std::uint32_t kNow = 1700000000u;
-
-std::vector<SystemRow> Rows(int n, int perRow = 6)
-{
-    std::vector<SystemRow> rows;
-    for (int i = 0; i < n; ++i) {
-        SystemRow r;
-        for (int p = 0; p < perRow; ++p)
-            r.num[p] = static_cast<std::uint8_t>(1 + (i + p * 7) % 49);
-        rows.push_back(r);
-    }
-    return rows;
-}
 
 class TicketPageModelTest : public ConfigFolderTest
 {
@@ -105,7 +94,7 @@ TEST_F(TicketPageModelTest, StartsFromStoredValues)
 TEST_F(TicketPageModelTest, OptionChangeStoresRecomputesAndHidesTickets)
 {
     Start();
-    const auto rows = Rows(13);
+    const auto rows = TicketTestRows(13);
     ASSERT_EQ(m_page.FillTickets(System(rows), kNow), CTicketSubmitPageModel::kFillDone);
     EXPECT_EQ(m_page.StakeText(), "21.50 EUR");
     EXPECT_EQ(m_page.VisibleTickets(), 2);
@@ -150,7 +139,7 @@ TEST_F(TicketPageModelTest, LottobayMapsTheDurationWithoutStoringIt)
 TEST_F(TicketPageModelTest, FurtherServiceKeepsTheStakeTextButHidesTickets)
 {
     Start();
-    const auto rows = Rows(12);
+    const auto rows = TicketTestRows(12);
     m_page.FillTickets(System(rows), kNow);
     ASSERT_EQ(m_page.StakeText(), "19.00 EUR");
     m_page.ChooseService(3, System(rows));
@@ -166,7 +155,7 @@ TEST_F(TicketPageModelTest, FurtherServiceKeepsTheStakeTextButHidesTickets)
 TEST_F(TicketPageModelTest, Tipp24FillGivesEachTicketItsAddress)
 {
     Start();
-    const auto rows = Rows(25);
+    const auto rows = TicketTestRows(25);
     ASSERT_EQ(m_page.FillTickets(System(rows), kNow), CTicketSubmitPageModel::kFillDone);
     const TicketNumberSet numbers = Tipp24TicketNumbers(kNow);
     EXPECT_EQ(m_page.VisibleTickets(), 3);
@@ -189,7 +178,7 @@ TEST_F(TicketPageModelTest, LottobayFillUsesOneNumberSetAndTheTicketCosts)
            {kCfgSuper6, 1},
            {kCfgGluecksspirale, 1},
            {kCfgDauerscheinWochen, 2}});
-    const auto rows = Rows(25);
+    const auto rows = TicketTestRows(25);
     ASSERT_EQ(m_page.FillTickets(System(rows), kNow), CTicketSubmitPageModel::kFillDone);
     EXPECT_EQ(m_page.StakeText(), "144.30 EUR");
     const TicketNumberSet numbers = LottobayTicketNumbers(kNow);
@@ -205,7 +194,7 @@ TEST_F(TicketPageModelTest, LottobayFillUsesOneNumberSetAndTheTicketCosts)
 TEST_F(TicketPageModelTest, TicketButtonOpensThenToggles)
 {
     Start();
-    const auto rows = Rows(13);
+    const auto rows = TicketTestRows(13);
     m_page.FillTickets(System(rows), kNow);
     const std::string address = m_page.TicketButton(2).link;
     ASSERT_FALSE(address.empty());
@@ -238,7 +227,7 @@ TEST_F(TicketPageModelTest, TicketButtonOpensThenToggles)
 TEST_F(TicketPageModelTest, NoRowsChangesNothing)
 {
     Start();
-    const auto rows = Rows(13);
+    const auto rows = TicketTestRows(13);
     m_page.FillTickets(System(rows), kNow);
     const std::string link = m_page.TicketButton(1).link;
 
@@ -253,9 +242,9 @@ TEST_F(TicketPageModelTest, NoRowsChangesNothing)
 TEST_F(TicketPageModelTest, RowsOfFiveNumbersMakeNoTickets)
 {
     Start();
-    const auto six = Rows(13);
+    const auto six = TicketTestRows(13);
     m_page.FillTickets(System(six), kNow);
-    const auto five = Rows(13, 5);
+    const auto five = TicketTestRows(13, 5);
     EXPECT_EQ(m_page.FillTickets(System(five, 5), kNow + 1), CTicketSubmitPageModel::kFillTooFewNumbers);
     EXPECT_EQ(m_page.VisibleTickets(), 0);
     EXPECT_EQ(m_page.StakeText(), "21.50 EUR") << "not recomputed";
@@ -265,7 +254,7 @@ TEST_F(TicketPageModelTest, RowsOfFiveNumbersMakeNoTickets)
 TEST_F(TicketPageModelTest, MostRowsFillSeventyTickets)
 {
     Start();
-    const auto rows = Rows(121, 7);
+    const auto rows = TicketTestRows(121, 7);
     ASSERT_EQ(m_page.FillTickets(System(rows, 7), kNow), CTicketSubmitPageModel::kFillDone);
     EXPECT_EQ(m_page.VisibleTickets(), 70);
     for (int t = 1; t <= kMaxTickets; ++t)
