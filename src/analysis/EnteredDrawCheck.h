@@ -8,6 +8,7 @@
 
 #include "analysis/AnalysisCommon.h"
 #include "analysis/ResultListTexts.h"
+#include "config/StoredDraws.h"
 #include "system/SystemRow.h"
 
 // The win check of an entered draw ("&Gewinn?!" on the Analyse page): the
@@ -18,7 +19,7 @@
 // The seven draw fields as the page reads them: Z1 to Z6, then the bonus
 // number ZZ. 0 means "not entered". Values are compared as whole ints, so a
 // value outside 1 to 49 is a number that no row holds.
-using EnteredDraw = std::array<int, 7>;
+using EnteredDraw = DrawNumbers;
 
 inline constexpr const char* kTextNoDrawEntered = "Keine Gewinnzahlen eingegeben?!";
 inline constexpr const char* kTextDrawRepeated = "Die Gewinnzahlen gleich oder falsch eingegeben.";

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "system/SystemRow.h"
-#include "wincheck/Money.h"
+#include "config/Money.h"
 #include "wincheck/StoredDraws.h"
 
 // Started tickets of twelve six-number rows: 1 for 1 to 12 rows, 2 for 13 to 24.

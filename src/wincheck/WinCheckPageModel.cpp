@@ -41,7 +41,7 @@ void CWinCheckPageModel::DrawDateCloseUp(int selected)
 {
     m_fields.date =
         selected >= 0 && selected < static_cast<int>(m_dateList.size()) ? m_dateList[selected] : m_todayText;
-    const int slot = FindStoredDraw(m_cfg, m_fields.date);
+    const int slot = FindStoredDraw(ReadStoredDraws(m_cfg), m_fields.date);
     if (slot >= 0) {
         ShowStoredDraw(slot);
         return;
@@ -53,7 +53,7 @@ void CWinCheckPageModel::DrawDateCloseUp(int selected)
 CWinCheckPageModel::DateAction CWinCheckPageModel::DrawDateEditChange(const std::string& text)
 {
     m_fields.date = text;
-    const int slot = FindStoredDraw(m_cfg, text);
+    const int slot = FindStoredDraw(ReadStoredDraws(m_cfg), text);
     if (slot >= 0) {
         ShowStoredDraw(slot);
         return DateAction::ShowedStoredDraw;
@@ -107,7 +107,7 @@ const WinResult& CWinCheckPageModel::CalculateWinnings(std::vector<SystemRow> ro
         anyZero = anyZero || m_inForce.quotas[q] == 0;
     }
     if (anyZero) {
-        const int slot = FindStoredDraw(m_cfg, m_fields.date);
+        const int slot = FindStoredDraw(ReadStoredDraws(m_cfg), m_fields.date);
         if (slot >= 0) {
             ShowStoredDraw(slot);
         } else {
