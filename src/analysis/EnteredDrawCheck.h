@@ -45,6 +45,9 @@ enum class DrawCellMark : std::uint8_t {
     kBonus,  // the bonus number: background RGB(33, 124, 255), black text
 };
 
+// The mark of a cell holding `n` in a row listed for a validated draw.
+DrawCellMark CellMarkOf(int n, const EnteredDraw& draw);
+
 // A colour as red, green and blue.
 struct RgbColour
 {

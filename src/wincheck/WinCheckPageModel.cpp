@@ -121,16 +121,11 @@ const WinResult& CWinCheckPageModel::CalculateWinnings(std::vector<SystemRow> ro
     m_result = ::CalculateWinnings(snapshot);
     m_systemCaption = m_result.caption;
     m_costsText = m_result.costsText;
-    switch (m_result.drawCheck) {
-        case DrawCheck::Missing:
-            m_message = kDrawMissingText;
-            return m_result;
-        case DrawCheck::Equal:
+    if (m_result.drawCheck != kDrawValid) {
+        m_message = DrawValidationText(m_result.drawCheck);
+        if (m_result.drawCheck == kDrawRepeated)
             m_fields.numbers = {};
-            m_message = kDrawEqualText;
-            return m_result;
-        case DrawCheck::Ok:
-            break;
+        return m_result;
     }
     m_winningsText = m_result.totalText;
     m_quotaCaption = kCountCaption;

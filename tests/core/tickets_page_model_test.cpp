@@ -269,7 +269,7 @@ TEST_F(TicketPageModelTest, MostRowsFillSeventyTickets)
     ASSERT_EQ(m_page.FillTickets(System(rows, 7), kNow), CTicketSubmitPageModel::kFillDone);
     EXPECT_EQ(m_page.VisibleTickets(), 70);
     for (int t = 1; t <= kMaxTickets; ++t)
-        ASSERT_LE(m_page.TicketButton(t).link.size(), kMaxOrderAddressBytes) << t;
+        ASSERT_LE(m_page.TicketButton(t).link.size(), kMaxLinkBytes) << t;
 }
 
 // The three id ranges of the ticket buttons do not follow the ticket order.
