@@ -75,7 +75,7 @@ TicketStake ComputeTicketStake(int nRows, const TicketOptions& o)
         return s;
     s.bPriced = true;
     s.nRows = std::clamp(nRows, 0, kMaxTicketRows);
-    s.nTickets = TicketCountFor(s.nRows);
+    s.nTickets = static_cast<int>(TicketCount(s.nRows));
     if (s.nTickets == 0)
         return s;
     const int lastRows = s.nRows - kRowsPerTicket * (s.nTickets - 1);

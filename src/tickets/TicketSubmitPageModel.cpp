@@ -127,7 +127,7 @@ int CTicketSubmitPageModel::FillTickets(const TicketSystem& system, std::uint32_
         return kFillNoService;
 
     const std::vector<SystemRow> rows = TicketRows(system);
-    const int nTickets = TicketCountFor(static_cast<int>(rows.size()));
+    const int nTickets = static_cast<int>(TicketCount(static_cast<std::int64_t>(rows.size())));
     // One set for the whole order, so no two of its tickets share a number.
     const TicketNumberSet lottobayNumbers =
         m_options.IsTipp24() ? TicketNumberSet{} : LottobayTicketNumbers(nowSeconds);

@@ -12,7 +12,7 @@ constexpr WinClass kBonusClass[7] = {WinClass::None,   WinClass::None,   WinClas
 
 std::int64_t TicketCount(std::int64_t sixNumberRows)
 {
-    return sixNumberRows <= 0 ? 0 : (sixNumberRows - 1) / 12 + 1;
+    return sixNumberRows <= 0 ? 0 : (sixNumberRows - 1) / kRowsPerTicket + 1;
 }
 
 Money SystemCosts(std::int64_t sixNumberRows, Money stake, Money fee)
@@ -37,7 +37,7 @@ WinResult CalculateWinnings(const WinSnapshot& snapshot)
 {
     WinResult result;
     const auto count = static_cast<std::int64_t>(snapshot.rows.size());
-    result.caption = "Systemeigenschaften: " + std::to_string(count) + " Spielreihen";
+    result.caption = CaptionFormB(count);
     result.costs = SystemCosts(count, snapshot.values.stake, snapshot.values.fee);
     result.costsText = AmountText(result.costs);
     result.drawCheck = ValidateEnteredDraw(snapshot.numbers);

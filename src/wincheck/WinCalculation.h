@@ -10,6 +10,9 @@
 #include "system/SystemRow.h"
 #include "wincheck/StoredDraws.h"
 
+// A ticket holds twelve six-number rows.
+inline constexpr int kRowsPerTicket = 12;
+
 // Started tickets of twelve six-number rows: 1 for 1 to 12 rows, 2 for 13 to 24.
 std::int64_t TicketCount(std::int64_t sixNumberRows);
 
@@ -43,7 +46,7 @@ struct WinSnapshot
 
 // The result list keeps this many winning rows; the counts and the total cover
 // every row.
-inline constexpr std::size_t kMaxListedWinningRows = 10000;
+inline constexpr std::size_t kMaxListedWinningRows = kWinCheckListRows;
 
 // The columns of the result list: label, six numbers, "Gewinn", and an empty one.
 inline constexpr int kWinColumns = 9;

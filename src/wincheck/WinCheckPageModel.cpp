@@ -90,8 +90,7 @@ SaveOutcome CWinCheckPageModel::Save()
 
 void CWinCheckPageModel::ShowSystem(int nSystemNumbers, std::int64_t sixNumberRows)
 {
-    m_systemCaption = "Systemeigenschaften: " + std::to_string(nSystemNumbers) + " SZ, " +
-                      std::to_string(sixNumberRows) + " Spielreihen";
+    m_systemCaption = CaptionFormA(nSystemNumbers, sixNumberRows);
     m_costsText = AmountText(SystemCosts(sixNumberRows, m_inForce.stake, m_inForce.fee));
 }
 
