@@ -155,31 +155,33 @@ void CTicketSubmitPageModel::TicketClicked(int ticket)
     b.bArmed = !b.bArmed;
 }
 
-bool CTicketSubmitPageModel::IsLit(TicketLamp lamp) const
+bool CTicketSubmitPageModel::IsLit(TicketOption option) const
 {
-    switch (lamp) {
-        case TicketLamp::Spiel77Yes:
+    switch (option) {
+        case TicketOption::Spiel77Yes:
             return m_options.bSpiel77;
-        case TicketLamp::Spiel77No:
+        case TicketOption::Spiel77No:
             return !m_options.bSpiel77;
-        case TicketLamp::Super6Yes:
+        case TicketOption::Super6Yes:
             return m_options.bSuper6;
-        case TicketLamp::Super6No:
+        case TicketOption::Super6No:
             return !m_options.bSuper6;
-        case TicketLamp::GluecksspiraleYes:
+        case TicketOption::GluecksspiraleYes:
             return m_options.bGluecksspirale;
-        case TicketLamp::GluecksspiraleNo:
+        case TicketOption::GluecksspiraleNo:
             return !m_options.bGluecksspirale;
-        case TicketLamp::DrawBoth:
+        case TicketOption::DrawBoth:
             return m_drawLamp == Draw::Both;
-        case TicketLamp::DrawWednesday:
+        case TicketOption::DrawWednesday:
             return m_drawLamp == Draw::Wednesday;
-        case TicketLamp::DrawSaturday:
+        case TicketOption::DrawSaturday:
             return m_drawLamp == Draw::Saturday;
-        case TicketLamp::SubscriptionYes:
+        case TicketOption::SubscriptionYes:
             return m_options.bDauerschein;
-        case TicketLamp::SubscriptionNo:
+        case TicketOption::SubscriptionNo:
             return !m_options.bDauerschein;
+        case TicketOption::Duration:
+            return false;
     }
     return false;
 }
