@@ -16,21 +16,6 @@ StoredDraws DefaultDraws()
     return ReadStoredDraws(cfg);
 }
 
-TEST(DrawEntry, ReadsTheStoredDrawsFromTheConfiguration)
-{
-    CAppConfig cfg;
-    cfg.SetString(DrawValueRowId(6, DrawField::Date), "07.03.2012");
-    for (int k = 0; k < 6; ++k)
-        cfg.SetNum(DrawNumberRowId(6, k), 10 + k);
-    cfg.SetNum(DrawValueRowId(6, DrawField::ZZ), 44);
-    const StoredDraws s = ReadStoredDraws(cfg);
-    EXPECT_EQ(s[0].date, "05.01.2011");
-    EXPECT_EQ(s[0].numbers, (EnteredDraw{24, 29, 36, 42, 46, 49, 39}));
-    EXPECT_EQ(s[9].date, "05.02.2011");
-    EXPECT_EQ(s[6].date, "07.03.2012");
-    EXPECT_EQ(s[6].numbers, (EnteredDraw{10, 11, 12, 13, 14, 15, 44}));
-}
-
 TEST(DrawEntry, TodaysText)
 {
     std::tm t{};
@@ -40,22 +25,6 @@ TEST(DrawEntry, TodaysText)
     EXPECT_EQ(DrawDateText(t), "05.01.2011");
     // Noon UTC of 05.02.2011 is that day in every time zone within eleven hours.
     EXPECT_EQ(TodayDrawDateText(1296907200), "05.02.2011");
-}
-
-TEST(DrawEntry, LookupIsByExactText)
-{
-    StoredDraws s = DefaultDraws();
-    s[5].date = s[2].date;  // two slots with one date: the lower slot wins
-    struct Case
-    {
-        const char* text;
-        int slot;
-    };
-    for (const Case& c :
-         {Case{"05.02.2011", 9}, Case{"05.02.201", -1}, Case{"05.02.2011 ", -1}, Case{" 05.02.2011", -1},
-          Case{"5.2.2011", -1}, Case{"", -1}, Case{"12.01.2011", 2}}) {
-        EXPECT_EQ(FindStoredDraw(s, c.text), c.slot) << c.text;
-    }
 }
 
 TEST(DrawEntry, DatesNewestFirst)

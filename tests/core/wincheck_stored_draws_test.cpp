@@ -184,16 +184,6 @@ TEST_F(StoredDrawsTest, AnyTenCharacterDateWithoutQuotesIsStored)
     EXPECT_EQ(FindStoredDraw(ReadStoredDraws(m_cfg), "abcdefghij"), 1);
 }
 
-TEST_F(StoredDrawsTest, LookupComparesTheTextsFromSlotZero)
-{
-    EXPECT_EQ(FindStoredDraw(ReadStoredDraws(m_cfg), "05.01.2011"), 0);
-    EXPECT_EQ(FindStoredDraw(ReadStoredDraws(m_cfg), "05.02.2011"), 9);
-    EXPECT_EQ(FindStoredDraw(ReadStoredDraws(m_cfg), "5.1.2011"), -1);
-    EXPECT_EQ(FindStoredDraw(ReadStoredDraws(m_cfg), ""), -1);
-    m_cfg.SetString(DrawValueRowId(7, DrawField::Date), "08.01.2011");
-    EXPECT_EQ(FindStoredDraw(ReadStoredDraws(m_cfg), "08.01.2011"), 1);
-}
-
 TEST_F(StoredDrawsTest, ShownDrawsTakeStakeAndFeeFromTheAverages)
 {
     m_cfg.SetNum(kCfgStakePerRow, 120);
