@@ -1,5 +1,7 @@
 #include "wincheck/WinCalculation.h"
 
+#include "analysis/ResultListTexts.h"
+
 namespace {
 
 // The class of a row by its number of hits, without and with the bonus number.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analysis/ResultListTexts.h"
 #include "config/AppConfig.h"
 #include "config/CfgStore.h"
 #include "wincheck/ArchiveAddress.h"
