@@ -2,31 +2,7 @@
 
 #include <algorithm>
 
-
-namespace {
-
-// The number of the two or four digits at `pos`, or -1.
-int DigitsAt(const std::string& s, std::size_t pos, std::size_t count)
-{
-    if (s.size() < pos + count)
-        return -1;
-    int v = 0;
-    for (std::size_t i = pos; i < pos + count; ++i) {
-        if (s[i] < '0' || s[i] > '9')
-            return -1;
-        v = v * 10 + (s[i] - '0');
-    }
-    return v;
-}
-
-int DaysInMonth(int year, int month)
-{
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-}  // namespace
+#include "config/DrawDate.h"
 
 std::string DrawDateText(const std::tm& date)
 {
@@ -43,26 +19,15 @@ std::string TodayDrawDateText(std::time_t now)
     return DrawDateText(local);
 }
 
-int FindStoredDraw(const StoredDrawEntries& stored, const std::string& dateText)
-{
-    for (int slot = 0; slot < static_cast<int>(stored.size()); ++slot) {
-        if (stored[slot].date == dateText)
-            return slot;
-    }
-    return -1;
-}
-
 long DateOrderKey(const std::string& dateText)
 {
-    const int day = DigitsAt(dateText, 0, 2);
-    const int month = DigitsAt(dateText, 3, 2);
-    const int year = DigitsAt(dateText, 6, 4);
-    if (day < 1 || month < 1 || month > 12 || year < 1 || day > DaysInMonth(year, month))
+    const CalendarDate date = DateFromDigits(dateText);
+    if (!IsCalendarDate(date))
         return -1;
-    return year * 10000L + month * 100L + day;
+    return date.year * 10000L + date.month * 100L + date.day;
 }
 
-std::array<std::string, 10> NewestFirstDates(const StoredDrawEntries& stored)
+std::array<std::string, 10> NewestFirstDates(const StoredDraws& stored)
 {
     std::array<std::string, 10> dates;
     std::array<long, 10> keys{};
@@ -81,7 +46,7 @@ std::array<std::string, 10> NewestFirstDates(const StoredDrawEntries& stored)
     return dates;
 }
 
-std::vector<std::string> DrawDateComboEntries(const std::string& today, const StoredDrawEntries& stored)
+std::vector<std::string> DrawDateComboEntries(const std::string& today, const StoredDraws& stored)
 {
     std::vector<std::string> entries{today};
     for (const std::string& d : NewestFirstDates(stored)) {
@@ -92,7 +57,7 @@ std::vector<std::string> DrawDateComboEntries(const std::string& today, const St
 }
 
 DrawEntryUpdate DrawEntryCloseUp(int selectedIndex, const std::vector<std::string>& entries,
-                                 const std::string& editText, const StoredDrawEntries& stored)
+                                 const std::string& editText, const StoredDraws& stored)
 {
     int index = selectedIndex;
     if (index < 0) {
@@ -107,7 +72,7 @@ DrawEntryUpdate DrawEntryCloseUp(int selectedIndex, const std::vector<std::strin
     return u;
 }
 
-std::optional<EnteredDraw> DrawEntryTextChanged(const std::string& editText, const StoredDrawEntries& stored)
+std::optional<EnteredDraw> DrawEntryTextChanged(const std::string& editText, const StoredDraws& stored)
 {
     const int slot = FindStoredDraw(stored, editText);
     if (slot < 0)

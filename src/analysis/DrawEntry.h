@@ -7,42 +7,16 @@
 #include <vector>
 
 #include "analysis/EnteredDrawCheck.h"
-#include "config/CfgStore.h"
+#include "config/StoredDraws.h"
 
 // The draw entry of the Analyse page: the date combo box and the seven
-// number fields, filled from the ten stored draws of the configuration.
-
-// What the page reads of a stored draw: its date text and Z1 to Z6, ZZ.
-struct StoredDrawEntry
-{
-    std::string date;
-    EnteredDraw numbers{};
-};
-// Slots 0 (the draw saved last) to 9.
-using StoredDrawEntries = std::array<StoredDrawEntry, 10>;
-
-// Reads the ten stored draws ("Ziehung #0" to "Ziehung #9"). Inline, so that
-// only its callers link the configuration.
-inline StoredDrawEntries ReadStoredDrawEntries(const CCfgStore& cfg)
-{
-    StoredDrawEntries out;
-    for (int slot = 0; slot < 10; ++slot) {
-        out[slot].date = cfg.GetString(DrawValueRowId(slot, DrawField::Date));
-        for (int k = 0; k < 6; ++k)
-            out[slot].numbers[k] = cfg.GetNum(DrawNumberRowId(slot, k));
-        out[slot].numbers[6] = cfg.GetNum(DrawValueRowId(slot, DrawField::ZZ));
-    }
-    return out;
-}
+// number fields, filled from the ten stored draws of the configuration
+// (ReadStoredDraws).
 
 // A date as the draw entry writes it: "dd.mm.yyyy".
 std::string DrawDateText(const std::tm& date);
 // Today's date text from a time value, in local time.
 std::string TodayDrawDateText(std::time_t now);
-
-// The first slot whose date equals the text exactly (byte for byte, no
-// trimming), or -1.
-int FindStoredDraw(const StoredDrawEntries& stored, const std::string& dateText);
 
 // A date text read for ordering: day from characters 0-1, month from 3-4,
 // year from 6-9, as yyyymmdd; -1 when these are not digits or give no
@@ -52,11 +26,11 @@ long DateOrderKey(const std::string& dateText);
 // The stored dates newest first: for each position i from 0 to 8 and each
 // later position j, the two swap when the date at i is older than the one at
 // j; equal dates are not swapped.
-std::array<std::string, 10> NewestFirstDates(const StoredDrawEntries& stored);
+std::array<std::string, 10> NewestFirstDates(const StoredDraws& stored);
 
 // The entries of the date combo box: today's date, then the stored dates
 // newest first, leaving out those equal to today's date.
-std::vector<std::string> DrawDateComboEntries(const std::string& today, const StoredDrawEntries& stored);
+std::vector<std::string> DrawDateComboEntries(const std::string& today, const StoredDraws& stored);
 
 // The date shown when the list closes without an entry to take.
 inline constexpr const char* kCloseUpFallbackDate = "19.10.2002";
@@ -74,8 +48,8 @@ struct DrawEntryUpdate
 // The numbers are the stored draw of that date, or 1 to 6 and 7 when it is
 // not stored.
 DrawEntryUpdate DrawEntryCloseUp(int selectedIndex, const std::vector<std::string>& entries,
-                                 const std::string& editText, const StoredDrawEntries& stored);
+                                 const std::string& editText, const StoredDraws& stored);
 
 // The combo box's text changed: the stored draw of that text, or nothing
 // (the fields keep what they hold).
-std::optional<EnteredDraw> DrawEntryTextChanged(const std::string& editText, const StoredDrawEntries& stored);
+std::optional<EnteredDraw> DrawEntryTextChanged(const std::string& editText, const StoredDraws& stored);

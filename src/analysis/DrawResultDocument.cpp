@@ -2,22 +2,14 @@
 
 #include <climits>
 
+#include "config/DecimalInt.h"
+#include "config/Money.h"
+
 namespace {
 
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// value * 10 + digit, held at `limit` once it would pass it.
-long long AddDigit(long long value, int digit, long long limit)
-{
-    return value > (limit - digit) / 10 ? limit : value * 10 + digit;
 }
 
 int ClampToInt(long long v)
@@ -66,18 +58,9 @@ std::string DocumentDateText(std::string_view element)
 
 int DocumentNumber(std::string_view element)
 {
-    std::size_t i = 0;
-    while (i < element.size() && IsSpace(element[i]))
-        ++i;
-    bool negative = false;
-    if (i < element.size() && (element[i] == '+' || element[i] == '-'))
-        negative = element[i++] == '-';
-    // Collected as a magnitude up to the larger of the two limits.
-    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    long long v = 0;
-    for (; i < element.size() && IsDigit(element[i]); ++i)
-        v = AddDigit(v, element[i] - '0', limit);
-    return ClampToInt(negative ? -v : v);
+    int v = 0;
+    ParseDecimalInt(element, v);
+    return v;
 }
 
 std::string DocumentQuotaText(std::string_view element)
@@ -97,37 +80,13 @@ std::string DocumentQuotaText(std::string_view element)
 
 int QuotaTextCents(std::string_view quotaText)
 {
-    std::size_t i = 0;
     const bool negative = !quotaText.empty() && quotaText[0] == '-';
-    if (negative)
-        i = 1;
-    // The amount as whole hundredths plus the next two digits of the rest.
-    constexpr long long kLimit = 1LL << 40;  // far beyond the int range of the result
-    long long euros = 0;
-    bool anyDigit = false;
-    for (; i < quotaText.size() && IsDigit(quotaText[i]); ++i) {
-        euros = AddDigit(euros, quotaText[i] - '0', kLimit);
-        anyDigit = true;
-    }
-    int decimals[4] = {0, 0, 0, 0};  // the first four decimals; later ones do not change the result
-    if (i < quotaText.size() && quotaText[i] == '.') {
-        ++i;
-        for (int d = 0; i < quotaText.size() && IsDigit(quotaText[i]); ++i, ++d) {
-            if (d < 4)
-                decimals[d] = quotaText[i] - '0';
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit)
+    const MoneyDigits d = ReadMoneyDigits(quotaText, negative ? 1 : 0);
+    if (!d.bAnyDigit)
         return 0;
-    const long long hundredths = euros * 100 + decimals[0] * 10 + decimals[1];
-    const int rest = decimals[2] * 10 + decimals[3];  // the rest below a cent, in hundredths of a cent
-    if (!negative)
-        return ClampToInt(hundredths + (rest >= 51 ? 1 : 0));
-    // -(hundredths + rest) + 0.49, cut toward zero.
-    if (hundredths == 0)
-        return 0;
-    return ClampToInt(-(hundredths - (rest < 49 ? 1 : 0)));
+    if (d.bTooLarge)
+        return negative ? INT_MIN : INT_MAX;
+    return ClampToInt(MoneyToEntryCents(negative ? -d.amount : d.amount));
 }
 
 DrawResultDocument ReadDrawResultDocument(std::string_view body)

@@ -38,9 +38,9 @@ std::string DocumentQuotaText(std::string_view element);
 // Cents of an amount in euros written as a quota text: the amount is read
 // like a decimal number (an optional "-", digits, an optional "." and
 // decimals, up to the first other character; 0 when there is none) and
-// cents = amount x 100 + 0.49, cut toward zero, computed exactly: 12.345
-// gives 1234, 12.346 1235, -5.00 -499. Saturates at the int range, in which
-// the configuration keeps cents.
+// cents = amount x 100 + 0.49, cut toward zero, computed exactly
+// (MoneyToEntryCents): 12.345 gives 1234, 12.346 1235, -5.00 -499. Saturates
+// at the int range, in which the configuration keeps cents.
 int QuotaTextCents(std::string_view quotaText);
 
 // What a document holds. Only the groups it holds completely are filled.

@@ -52,6 +52,13 @@ const char* DrawValidationText(int validation)
     }
 }
 
+DrawCellMark CellMarkOf(int n, const EnteredDraw& draw)
+{
+    if (n == draw[kBonusIndex])
+        return DrawCellMark::kBonus;
+    return IsDrawnNumber(draw, n) ? DrawCellMark::kHit : DrawCellMark::kPlain;
+}
+
 RowWin ClassifyRow(const SystemRow& row, const EnteredDraw& draw)
 {
     RowWin w;
@@ -115,10 +122,7 @@ int RunWinCheck(std::span<const SystemRow> sixRows, bool bSevenNumber, const Ent
         for (int c = 0; c < 6; ++c) {
             const int n = row.num[c];
             listed.texts[c + 1] = NumberCellText(n);
-            if (n == draw[6])
-                listed.marks[c] = DrawCellMark::kBonus;
-            else if (IsDrawnNumber(draw, n))
-                listed.marks[c] = DrawCellMark::kHit;
+            listed.marks[c] = CellMarkOf(n, draw);
         }
         listed.texts[7] = WinText(row, draw);
     }

@@ -8,6 +8,7 @@
 
 #include "analysis/AnalysisCommon.h"
 #include "analysis/ResultListTexts.h"
+#include "config/StoredDraws.h"
 #include "system/SystemRow.h"
 
 // The win check of an entered draw ("&Gewinn?!" on the Analyse page): the
@@ -18,7 +19,7 @@
 // The seven draw fields as the page reads them: Z1 to Z6, then the bonus
 // number ZZ. 0 means "not entered". Values are compared as whole ints, so a
 // value outside 1 to 49 is a number that no row holds.
-using EnteredDraw = std::array<int, 7>;
+using EnteredDraw = DrawNumbers;
 
 inline constexpr const char* kTextNoDrawEntered = "Keine Gewinnzahlen eingegeben?!";
 inline constexpr const char* kTextDrawRepeated = "Die Gewinnzahlen gleich oder falsch eingegeben.";
@@ -43,6 +44,9 @@ enum class DrawCellMark : std::uint8_t {
     kHit,    // one of Z1 to Z6: background RGB(0, 204, 110), black text
     kBonus,  // the bonus number: background RGB(33, 124, 255), black text
 };
+
+// The mark of a cell holding `n` in a row listed for a validated draw.
+DrawCellMark CellMarkOf(int n, const EnteredDraw& draw);
 
 // A colour as red, green and blue.
 struct RgbColour

@@ -34,7 +34,7 @@ int ClampedPlaces(int nNumbersPerRow)
 
 int ResultPageCapacity(ResultPage page)
 {
-    return page == ResultPage::kAnalyse ? kMaxAnalysisRows : 10000;
+    return page == ResultPage::kAnalyse ? kMaxAnalysisRows : kWinCheckListRows;
 }
 
 std::string NumberCellText(int n)

@@ -49,6 +49,9 @@ enum class ResultPage {
     kWinCheck,  // the Zerizuzuzidezav page: 10,000 list rows
 };
 
+// The list of the Zerizuzuzidezav page holds this many rows.
+inline constexpr int kWinCheckListRows = 10000;
+
 // How many list rows the page's list holds.
 int ResultPageCapacity(ResultPage page);
 

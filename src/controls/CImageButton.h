@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "config/LinkLimit.h"
 #include "controls/ColorRef.h"
 #include "platform/CDialog.h"
 
@@ -40,7 +41,7 @@ public:
         ColorBkFocus = 4,  // background while focused
         ColorFgFocus = 5,  // caption while focused
     };
-    static constexpr int kMaxUrlBytes = 3000;
+    static constexpr int kMaxUrlBytes = static_cast<int>(kMaxLinkBytes);
     static constexpr int kTipMaxWidth = 400;
 
     explicit CImageButton(QWidget* parent = nullptr);

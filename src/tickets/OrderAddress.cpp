@@ -10,6 +10,41 @@ const char* OnOff(bool b, const char* on, const char* off)
     return b ? on : off;
 }
 
+// How a service names the extra games and the draw days in its address.
+struct OrderWords
+{
+    const char* spiel77;  // the parameters, each with its "="
+    const char* super6;
+    const char* gluecksspirale;
+    const char* on;  // the values of a chosen and a declined game
+    const char* off;
+    const char* drawDays;  // the parameter, then its value for both draws, Wednesday and Saturday
+    const char* both;
+    const char* wednesday;
+    const char* saturday;
+};
+
+constexpr OrderWords kTipp24Words = {"&Spiel77=",   "&Super6=", "&gluecksspirale=", "tipp24on", "tipp24off",
+                                     "&Teilnahme=", "kombi",    "mittwoch",         "samstag"};
+constexpr OrderWords kLottobayWords = {"&spiel77=",  "&super6=", "&spirale=", "true", "false",
+                                       "&spieltag=", "3",        "2",         "1"};
+
+// The three extra games, then the draw days (nothing when no day is chosen).
+void AppendGamesAndDrawDays(std::string& a, const TicketOptions& o, const OrderWords& w)
+{
+    a += w.spiel77;
+    a += OnOff(o.bSpiel77, w.on, w.off);
+    a += w.super6;
+    a += OnOff(o.bSuper6, w.on, w.off);
+    a += w.gluecksspirale;
+    a += OnOff(o.bGluecksspirale, w.on, w.off);
+    const char* day = o.bKombi ? w.both : o.bMittwoch ? w.wednesday : o.bSamstag ? w.saturday : nullptr;
+    if (day != nullptr) {
+        a += w.drawDays;
+        a += day;
+    }
+}
+
 // The number at place `place` of ticket row `r`, or -1 for a missing row.
 int NumberAt(std::span<const SystemRow> rows, int r, int place)
 {
@@ -31,15 +66,7 @@ std::string Tipp24OrderAddress(const TicketOptions& o, std::span<const SystemRow
     std::string a = "https://";
     a += kTipp24OrderHost;
     a += "/webshop/product/lottonormal/htmlticket/submit.htm?command=basket_edit";
-    a += OnOff(o.bSpiel77, "&Spiel77=tipp24on", "&Spiel77=tipp24off");
-    a += OnOff(o.bSuper6, "&Super6=tipp24on", "&Super6=tipp24off");
-    a += OnOff(o.bGluecksspirale, "&gluecksspirale=tipp24on", "&gluecksspirale=tipp24off");
-    if (o.bKombi)
-        a += "&Teilnahme=kombi";
-    else if (o.bMittwoch)
-        a += "&Teilnahme=mittwoch";
-    else if (o.bSamstag)
-        a += "&Teilnahme=samstag";
+    AppendGamesAndDrawDays(a, o, kTipp24Words);
     a += "&Vorausdatierung=-&laufzeitBezeichnung=Wochenlaufzeit%3A";
     const int w = o.nDurationWeeks;
     a += "&Laufzeit=" + std::to_string((w >= 2 && w <= 5) || w == 8 ? w : 1);
@@ -64,15 +91,7 @@ std::string LottobayOrderAddress(const TicketOptions& o, std::span<const SystemR
     std::string a = "https://";
     a += kLottobayOrderHost;
     a += "/index.php?action=lotto_normal&shop_action=basket_content&normal_new_row=";
-    a += OnOff(o.bSpiel77, "&spiel77=true", "&spiel77=false");
-    a += OnOff(o.bSuper6, "&super6=true", "&super6=false");
-    a += OnOff(o.bGluecksspirale, "&spirale=true", "&spirale=false");
-    if (o.bKombi)
-        a += "&spieltag=3";
-    else if (o.bMittwoch)
-        a += "&spieltag=2";
-    else if (o.bSamstag)
-        a += "&spieltag=1";
+    AppendGamesAndDrawDays(a, o, kLottobayWords);
     a += OnOff(o.bDauerschein, "&dauerschein=true", "&dauerschein=false");
     const int w = o.nDurationWeeks;
     a += "&laufzeit=" + std::to_string(w == 2 || w == 4 || w == 5 ? w : 1);

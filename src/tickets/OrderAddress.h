@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "config/LinkLimit.h"
 #include "system/SystemRow.h"
 #include "tickets/TicketOptions.h"
 #include "tickets/TicketStake.h"
@@ -13,13 +14,11 @@ inline constexpr char kTipp24OrderHost[] = "www.tipp24.com";
 inline constexpr char kLottobayOrderHost[] = "www.lottobay.de";
 inline constexpr int kPartnerId = 70249;
 
-// A ticket button keeps a link of at most this many bytes.
-inline constexpr std::size_t kMaxOrderAddressBytes = 3000;
-
 // The tipp24 order address of one ticket: the options, the twelve rows of the
 // ticket (of `rows` the first twelve are used; missing rows are sent with
 // empty values), the referral parameters and the ticket number. Only fixed
-// text and formatted integers; nothing is encoded further.
+// text and formatted integers; nothing is encoded further. Both addresses
+// fit a ticket button's link (kMaxLinkBytes).
 std::string Tipp24OrderAddress(const TicketOptions& options, std::span<const SystemRow> rows,
                                int ticketNumber);
 

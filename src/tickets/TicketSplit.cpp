@@ -19,11 +19,6 @@ int CountTicketRows(const TicketSystem& system)
     return static_cast<int>(std::min<std::size_t>(system.rows.size() * perRow, kMaxTicketRows));
 }
 
-int TicketCountFor(int nRows)
-{
-    return nRows <= 0 ? 0 : (nRows + kRowsPerTicket - 1) / kRowsPerTicket;
-}
-
 std::vector<SystemRow> TicketRows(const TicketSystem& system)
 {
     std::vector<SystemRow> out;

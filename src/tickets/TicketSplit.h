@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "system/SystemRow.h"
+#include "wincheck/WinCalculation.h"
 
-inline constexpr int kRowsPerTicket = 12;
 inline constexpr int kMaxTickets = 70;
 inline constexpr int kMaxTicketRows = kRowsPerTicket * kMaxTickets;  // 840
 
@@ -30,9 +30,6 @@ TicketRowsStatus CheckTicketRows(const TicketSystem& system);
 // counts as its seven six-number rows. 0 for NoRows; rows of fewer than six
 // numbers count as they stand (they are priced, but make no tickets).
 int CountTicketRows(const TicketSystem& system);
-
-// ceil(nRows / 12) for 0 to 840 rows.
-int TicketCountFor(int nRows);
 
 // The six-number rows that go onto tickets, at most 840, in ticket order. A
 // seven-number row gives its seven six-number rows, leaving out its seventh,

@@ -75,7 +75,7 @@ TicketStake ComputeTicketStake(int nRows, const TicketOptions& o)
         return s;
     s.bPriced = true;
     s.nRows = std::clamp(nRows, 0, kMaxTicketRows);
-    s.nTickets = TicketCountFor(s.nRows);
+    s.nTickets = static_cast<int>(TicketCount(s.nRows));
     if (s.nTickets == 0)
         return s;
     const int lastRows = s.nRows - kRowsPerTicket * (s.nTickets - 1);
@@ -87,20 +87,6 @@ TicketStake ComputeTicketStake(int nRows, const TicketOptions& o)
         s.ticketCosts.back() = last;
     }
     return s;
-}
-
-std::string CentsText(Cents amount, const std::string& separator)
-{
-    const bool bNegative = amount < 0;
-    // Unsigned, so that the smallest amount has a magnitude too.
-    const auto magnitude =
-        bNegative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    const auto cents = magnitude % 100;
-    std::string text = bNegative ? "-" : "";
-    text += std::to_string(magnitude / 100) + separator;
-    text += static_cast<char>('0' + cents / 10);
-    text += static_cast<char>('0' + cents % 10);
-    return text;
 }
 
 std::string StakeText(Cents total)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/Money.h"
 #include "tickets/TicketOptions.h"
 
 // Money in euro cents.
@@ -36,5 +37,3 @@ Cents TicketFee(const TicketOptions& options, int weeks);
 std::string StakeText(Cents total);
 // A lottobay ticket's cost as the order address carries it: "59%2C10".
 std::string TicketCostText(Cents cost);
-// "59.10", with `separator` between euros and cents; negative amounts start with "-".
-std::string CentsText(Cents amount, const std::string& separator);

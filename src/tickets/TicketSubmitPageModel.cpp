@@ -127,7 +127,7 @@ int CTicketSubmitPageModel::FillTickets(const TicketSystem& system, std::uint32_
         return kFillNoService;
 
     const std::vector<SystemRow> rows = TicketRows(system);
-    const int nTickets = TicketCountFor(static_cast<int>(rows.size()));
+    const int nTickets = static_cast<int>(TicketCount(static_cast<std::int64_t>(rows.size())));
     // One set for the whole order, so no two of its tickets share a number.
     const TicketNumberSet lottobayNumbers =
         m_options.IsTipp24() ? TicketNumberSet{} : LottobayTicketNumbers(nowSeconds);
@@ -155,31 +155,33 @@ void CTicketSubmitPageModel::TicketClicked(int ticket)
     b.bArmed = !b.bArmed;
 }
 
-bool CTicketSubmitPageModel::IsLit(TicketLamp lamp) const
+bool CTicketSubmitPageModel::IsLit(TicketOption option) const
 {
-    switch (lamp) {
-        case TicketLamp::Spiel77Yes:
+    switch (option) {
+        case TicketOption::Spiel77Yes:
             return m_options.bSpiel77;
-        case TicketLamp::Spiel77No:
+        case TicketOption::Spiel77No:
             return !m_options.bSpiel77;
-        case TicketLamp::Super6Yes:
+        case TicketOption::Super6Yes:
             return m_options.bSuper6;
-        case TicketLamp::Super6No:
+        case TicketOption::Super6No:
             return !m_options.bSuper6;
-        case TicketLamp::GluecksspiraleYes:
+        case TicketOption::GluecksspiraleYes:
             return m_options.bGluecksspirale;
-        case TicketLamp::GluecksspiraleNo:
+        case TicketOption::GluecksspiraleNo:
             return !m_options.bGluecksspirale;
-        case TicketLamp::DrawBoth:
+        case TicketOption::DrawBoth:
             return m_drawLamp == Draw::Both;
-        case TicketLamp::DrawWednesday:
+        case TicketOption::DrawWednesday:
             return m_drawLamp == Draw::Wednesday;
-        case TicketLamp::DrawSaturday:
+        case TicketOption::DrawSaturday:
             return m_drawLamp == Draw::Saturday;
-        case TicketLamp::SubscriptionYes:
+        case TicketOption::SubscriptionYes:
             return m_options.bDauerschein;
-        case TicketLamp::SubscriptionNo:
+        case TicketOption::SubscriptionNo:
             return !m_options.bDauerschein;
+        case TicketOption::Duration:
+            return false;
     }
     return false;
 }

@@ -11,21 +11,6 @@
 
 class CCfgStore;
 
-// The lamps of the option buttons: lit (icon 160) or dark (icon 161).
-enum class TicketLamp {
-    Spiel77Yes,
-    Spiel77No,
-    Super6Yes,
-    Super6No,
-    GluecksspiraleYes,
-    GluecksspiraleNo,
-    DrawBoth,
-    DrawWednesday,
-    DrawSaturday,
-    SubscriptionYes,
-    SubscriptionNo,
-};
-
 // What one ticket button shows.
 struct TicketButtonView
 {
@@ -82,7 +67,9 @@ public:
 
     const TicketOptions& Options() const { return m_options; }
     bool IsServiceLit(int nService) const { return nService == m_options.nService; }
-    bool IsLit(TicketLamp lamp) const;
+    // The lamp of an option button: lit (icon 160) or dark (icon 161). The
+    // duration button has none (false).
+    bool IsLit(TicketOption option) const;
     std::string DurationText() const;
     const std::string& DurationCaption() const { return m_durationCaption; }
     const std::string& StakeText() const { return m_stakeText; }

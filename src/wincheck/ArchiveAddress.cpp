@@ -1,6 +1,6 @@
 #include "wincheck/ArchiveAddress.h"
 
-#include "wincheck/DrawDate.h"
+#include "config/DrawDate.h"
 
 std::optional<std::string> ArchiveDrawAddress(std::string_view base, std::string_view date)
 {

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr DrawField kQuotaFields[kQuotaClasses] = {DrawField::Quota3, DrawField::Quota3Zz,
-                                                   DrawField::Quota4, DrawField::Quota4Zz,
-                                                   DrawField::Quota5, DrawField::Quota5Zz};
 constexpr int kAverageQuotaRows[kQuotaClasses] = {kCfgAvgQuota3,   kCfgAvgQuota3Zz, kCfgAvgQuota4,
                                                   kCfgAvgQuota4Zz, kCfgAvgQuota5,   kCfgAvgQuota5Zz};
 
@@ -19,11 +16,6 @@ constexpr int kAverageQuotaRows[kQuotaClasses] = {kCfgAvgQuota3,   kCfgAvgQuota3
 constexpr const char* kReservedDates[] = {"06.08.2003", "09.08.2003", "13.08.2003", "16.08.2003",
                                           "20.08.2003", "23.08.2003", "27.08.2003", "30.08.2003",
                                           "03.09.2003", "06.09.2003"};
-
-int NumberRow(int slot, int index)
-{
-    return index == kBonusIndex ? DrawValueRowId(slot, DrawField::ZZ) : DrawNumberRowId(slot, index);
-}
 
 // Stake and fee from "Durchschnitt", into both the texts and the values.
 void SetCostFields(const CCfgStore& cfg, QuotaFields& fields)
@@ -78,47 +70,12 @@ std::size_t CharacterCount(std::string_view text)
     return n;
 }
 
-StoredDraw ReadStoredDraw(const CCfgStore& cfg, int slot)
-{
-    StoredDraw draw;
-    draw.date = cfg.GetString(DrawValueRowId(slot, DrawField::Date));
-    for (int i = 0; i < 7; ++i)
-        draw.numbers[i] = cfg.GetNum(NumberRow(slot, i));
-    for (int q = 0; q < kQuotaClasses; ++q)
-        draw.quotaCents[q] = cfg.GetNum(DrawValueRowId(slot, kQuotaFields[q]));
-    return draw;
-}
-
-void WriteStoredDraw(CCfgStore& cfg, int slot, const StoredDraw& draw)
-{
-    cfg.SetString(DrawValueRowId(slot, DrawField::Date), draw.date);
-    for (int i = 0; i < 7; ++i)
-        cfg.SetNum(NumberRow(slot, i), draw.numbers[i]);
-    for (int q = 0; q < kQuotaClasses; ++q)
-        cfg.SetNum(DrawValueRowId(slot, kQuotaFields[q]), draw.quotaCents[q]);
-}
-
-int FindStoredDraw(const CCfgStore& cfg, std::string_view date)
-{
-    for (int slot = 0; slot < kCfgStoredDraws; ++slot)
-        if (cfg.GetString(DrawValueRowId(slot, DrawField::Date)) == date)
-            return slot;
-    return -1;
-}
-
-std::array<std::string, 10> StoredDrawDates(const CCfgStore& cfg)
-{
-    std::array<std::string, 10> dates;
-    for (int slot = 0; slot < kCfgStoredDraws; ++slot)
-        dates[slot] = cfg.GetString(DrawValueRowId(slot, DrawField::Date));
-    return dates;
-}
-
 QuotaFields StoredDrawFields(const CCfgStore& cfg, int slot)
 {
     QuotaFields fields;
+    const StoredDraw draw = ReadStoredDraw(cfg, slot);
     for (int q = 0; q < kQuotaClasses; ++q)
-        SetQuota(fields, q, cfg.GetNum(DrawValueRowId(slot, kQuotaFields[q])));
+        SetQuota(fields, q, draw.quotaCents[q]);
     SetCostFields(cfg, fields);
     return fields;
 }
@@ -170,7 +127,7 @@ SaveOutcome SaveEnteredDraw(CCfgStore& cfg, const DrawEntry& entry, WinValues& i
         return outcome;
     }
 
-    outcome.slot = FindStoredDraw(cfg, entry.date);
+    outcome.slot = FindStoredDraw(ReadStoredDraws(cfg), entry.date);
     if (outcome.slot >= 0) {
         outcome.result = SaveResult::Overwritten;
     } else {

@@ -5,34 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "wincheck/Money.h"
+#include "config/Money.h"
+#include "config/StoredDraws.h"
 
 class CCfgStore;
-
-// The six quota classes, in the order the page and the stored draws use.
-enum QuotaClass { kQuota3, kQuota3Zz, kQuota4, kQuota4Zz, kQuota5, kQuota5Zz, kQuotaClasses };
-
-// Drawn numbers as the page holds them: Z1 to Z6, then the bonus number.
-using DrawNumbers = std::array<int, 7>;
-inline constexpr int kBonusIndex = 6;
-
-// One of the ten stored draws of the configuration (slot 0 is the draw saved last).
-struct StoredDraw
-{
-    std::string date;
-    DrawNumbers numbers{};
-    std::array<int, kQuotaClasses> quotaCents{};
-};
-
-StoredDraw ReadStoredDraw(const CCfgStore& cfg, int slot);
-void WriteStoredDraw(CCfgStore& cfg, int slot, const StoredDraw& draw);
-
-// The first slot, from 0, whose date equals `date` byte for byte; -1 when none
-// does. 5.1.2011 and 05.01.2011 are different dates.
-int FindStoredDraw(const CCfgStore& cfg, std::string_view date);
-
-// The dates of slots 0 to 9, in slot order.
-std::array<std::string, 10> StoredDrawDates(const CCfgStore& cfg);
 
 // The values that costs and winnings are computed with: the quotas, the stake
 // per row and the fee per started twelve rows. Only a valid Save and showing a

@@ -1,5 +1,7 @@
 #include "wincheck/WinCalculation.h"
 
+#include "analysis/ResultListTexts.h"
+
 namespace {
 
 // The class of a row by its number of hits, without and with the bonus number.
@@ -8,47 +10,17 @@ constexpr WinClass kPlainClass[7] = {WinClass::None, WinClass::None, WinClass::N
 constexpr WinClass kBonusClass[7] = {WinClass::None,   WinClass::None,   WinClass::None, WinClass::ThreeZz,
                                      WinClass::FourZz, WinClass::FiveZz, WinClass::Six};
 
-std::string NumberCellText(int n)
-{
-    return n < 10 ? "  " + std::to_string(n) : std::to_string(n);
-}
-
-bool RowHolds(const SystemRow& row, int number)
-{
-    for (int p = 0; p < 6; ++p)
-        if (row.num[p] == number)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 std::int64_t TicketCount(std::int64_t sixNumberRows)
 {
-    return sixNumberRows <= 0 ? 0 : (sixNumberRows - 1) / 12 + 1;
+    return sixNumberRows <= 0 ? 0 : (sixNumberRows - 1) / kRowsPerTicket + 1;
 }
 
 Money SystemCosts(std::int64_t sixNumberRows, Money stake, Money fee)
 {
     return MoneyAddSaturated(MoneyMulSaturated(fee, TicketCount(sixNumberRows)),
                              MoneyMulSaturated(stake, sixNumberRows));
-}
-
-DrawCheck CheckDraw(const DrawNumbers& z)
-{
-    const int zz = z[kBonusIndex];
-    for (int i = 0; i < 5; ++i) {
-        if (z[i] == 0 || zz == 0)
-            return DrawCheck::Missing;
-        for (int j = i + 1; j < 6; ++j)
-            if (z[j] == z[i] || z[j] == zz)
-                return DrawCheck::Equal;
-    }
-    if (z[5] == 0)
-        return DrawCheck::Missing;
-    if (z[0] == zz)
-        return DrawCheck::Equal;
-    return DrawCheck::Ok;
 }
 
 int PrizeClassDigit(WinClass winClass)
@@ -63,42 +35,23 @@ int QuotaClassOf(WinClass winClass)
     return kQuotaOf[static_cast<int>(winClass)];
 }
 
-std::string WinRowLabel(std::int64_t index, bool bSevenNumberSystem)
-{
-    const std::int64_t number = bSevenNumberSystem ? index / 7 + 1 : index + 1;
-    std::string fill;
-    if (number < 10)
-        fill = "    ";
-    else if (number < 100)
-        fill = "  ";
-    else if (bSevenNumberSystem && number < 1000)
-        fill = " ";
-    std::string label = "Reihe " + fill + std::to_string(number);
-    if (bSevenNumberSystem)
-        label += "-" + std::to_string(index % 7 + 1);
-    return label;
-}
-
 WinResult CalculateWinnings(const WinSnapshot& snapshot)
 {
     WinResult result;
     const auto count = static_cast<std::int64_t>(snapshot.rows.size());
-    result.caption = "Systemeigenschaften: " + std::to_string(count) + " Spielreihen";
+    result.caption = CaptionFormB(count);
     result.costs = SystemCosts(count, snapshot.values.stake, snapshot.values.fee);
     result.costsText = AmountText(result.costs);
-    result.drawCheck = CheckDraw(snapshot.numbers);
-    if (result.drawCheck != DrawCheck::Ok)
+    result.drawCheck = ValidateEnteredDraw(snapshot.numbers);
+    if (result.drawCheck != kDrawValid)
         return result;
 
-    const int bonus = snapshot.numbers[kBonusIndex];
     for (std::int64_t i = 0; i < count; ++i) {
         const SystemRow& row = snapshot.rows[static_cast<std::size_t>(i)];
-        int hits = 0;
-        for (int z = 0; z < 6; ++z)
-            hits += RowHolds(row, snapshot.numbers[z]) ? 1 : 0;
-        if (hits < 3)
+        const RowWin win = ClassifyRow(row, snapshot.numbers);
+        if (!win.Wins())
             continue;
-        const WinClass winClass = RowHolds(row, bonus) ? kBonusClass[hits] : kPlainClass[hits];
+        const WinClass winClass = win.bBonus ? kBonusClass[win.hits] : kPlainClass[win.hits];
         const int quota = QuotaClassOf(winClass);
         std::string sixMessage;
         if (quota < kQuotaClasses) {
@@ -118,14 +71,11 @@ WinResult CalculateWinnings(const WinSnapshot& snapshot)
         listed.position = i + 1;
         listed.winClass = winClass;
         listed.sixMessage = std::move(sixMessage);
-        listed.texts[0] = WinRowLabel(i, snapshot.bSevenNumberSystem);
+        listed.texts[0] = snapshot.bSevenNumberSystem ? SevenNumberRowLabel(i) : RowLabel(i + 1);
         for (int p = 0; p < 6; ++p) {
             const int n = row.num[p];
             listed.texts[1 + p] = NumberCellText(n);
-            bool hit = false;
-            for (int z = 0; z < 6; ++z)
-                hit = hit || snapshot.numbers[z] == n;
-            listed.marks[p] = hit ? CellMark::Hit : n == bonus ? CellMark::Bonus : CellMark::None;
+            listed.marks[p] = CellMarkOf(n, snapshot.numbers);
         }
         listed.texts[7] = "GK" + std::to_string(PrizeClassDigit(winClass)) + ":  " +
                           (quota < kQuotaClasses ? snapshot.quotaTexts[quota] : std::string());

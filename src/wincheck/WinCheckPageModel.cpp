@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analysis/ResultListTexts.h"
 #include "config/AppConfig.h"
 #include "config/CfgStore.h"
 #include "wincheck/ArchiveAddress.h"
@@ -41,7 +42,7 @@ void CWinCheckPageModel::DrawDateCloseUp(int selected)
 {
     m_fields.date =
         selected >= 0 && selected < static_cast<int>(m_dateList.size()) ? m_dateList[selected] : m_todayText;
-    const int slot = FindStoredDraw(m_cfg, m_fields.date);
+    const int slot = FindStoredDraw(ReadStoredDraws(m_cfg), m_fields.date);
     if (slot >= 0) {
         ShowStoredDraw(slot);
         return;
@@ -53,7 +54,7 @@ void CWinCheckPageModel::DrawDateCloseUp(int selected)
 CWinCheckPageModel::DateAction CWinCheckPageModel::DrawDateEditChange(const std::string& text)
 {
     m_fields.date = text;
-    const int slot = FindStoredDraw(m_cfg, text);
+    const int slot = FindStoredDraw(ReadStoredDraws(m_cfg), text);
     if (slot >= 0) {
         ShowStoredDraw(slot);
         return DateAction::ShowedStoredDraw;
@@ -90,8 +91,7 @@ SaveOutcome CWinCheckPageModel::Save()
 
 void CWinCheckPageModel::ShowSystem(int nSystemNumbers, std::int64_t sixNumberRows)
 {
-    m_systemCaption = "Systemeigenschaften: " + std::to_string(nSystemNumbers) + " SZ, " +
-                      std::to_string(sixNumberRows) + " Spielreihen";
+    m_systemCaption = CaptionFormA(nSystemNumbers, sixNumberRows);
     m_costsText = AmountText(SystemCosts(sixNumberRows, m_inForce.stake, m_inForce.fee));
 }
 
@@ -107,7 +107,7 @@ const WinResult& CWinCheckPageModel::CalculateWinnings(std::vector<SystemRow> ro
         anyZero = anyZero || m_inForce.quotas[q] == 0;
     }
     if (anyZero) {
-        const int slot = FindStoredDraw(m_cfg, m_fields.date);
+        const int slot = FindStoredDraw(ReadStoredDraws(m_cfg), m_fields.date);
         if (slot >= 0) {
             ShowStoredDraw(slot);
         } else {
@@ -121,16 +121,11 @@ const WinResult& CWinCheckPageModel::CalculateWinnings(std::vector<SystemRow> ro
     m_result = ::CalculateWinnings(snapshot);
     m_systemCaption = m_result.caption;
     m_costsText = m_result.costsText;
-    switch (m_result.drawCheck) {
-        case DrawCheck::Missing:
-            m_message = kDrawMissingText;
-            return m_result;
-        case DrawCheck::Equal:
+    if (m_result.drawCheck != kDrawValid) {
+        m_message = DrawValidationText(m_result.drawCheck);
+        if (m_result.drawCheck == kDrawRepeated)
             m_fields.numbers = {};
-            m_message = kDrawEqualText;
-            return m_result;
-        case DrawCheck::Ok:
-            break;
+        return m_result;
     }
     m_winningsText = m_result.totalText;
     m_quotaCaption = kCountCaption;

@@ -10,25 +10,10 @@ namespace {
 
 // The configuration's default draws: slot 0 "05.01.2011" (24 29 36 42 46 49,
 // ZZ 39) up to slot 9 "05.02.2011", oldest first.
-StoredDrawEntries DefaultDraws()
+StoredDraws DefaultDraws()
 {
     CAppConfig cfg;
-    return ReadStoredDrawEntries(cfg);
-}
-
-TEST(DrawEntry, ReadsTheStoredDrawsFromTheConfiguration)
-{
-    CAppConfig cfg;
-    cfg.SetString(DrawValueRowId(6, DrawField::Date), "07.03.2012");
-    for (int k = 0; k < 6; ++k)
-        cfg.SetNum(DrawNumberRowId(6, k), 10 + k);
-    cfg.SetNum(DrawValueRowId(6, DrawField::ZZ), 44);
-    const StoredDrawEntries s = ReadStoredDrawEntries(cfg);
-    EXPECT_EQ(s[0].date, "05.01.2011");
-    EXPECT_EQ(s[0].numbers, (EnteredDraw{24, 29, 36, 42, 46, 49, 39}));
-    EXPECT_EQ(s[9].date, "05.02.2011");
-    EXPECT_EQ(s[6].date, "07.03.2012");
-    EXPECT_EQ(s[6].numbers, (EnteredDraw{10, 11, 12, 13, 14, 15, 44}));
+    return ReadStoredDraws(cfg);
 }
 
 TEST(DrawEntry, TodaysText)
@@ -42,22 +27,6 @@ TEST(DrawEntry, TodaysText)
     EXPECT_EQ(TodayDrawDateText(1296907200), "05.02.2011");
 }
 
-TEST(DrawEntry, LookupIsByExactText)
-{
-    StoredDrawEntries s = DefaultDraws();
-    s[5].date = s[2].date;  // two slots with one date: the lower slot wins
-    struct Case
-    {
-        const char* text;
-        int slot;
-    };
-    for (const Case& c :
-         {Case{"05.02.2011", 9}, Case{"05.02.201", -1}, Case{"05.02.2011 ", -1}, Case{" 05.02.2011", -1},
-          Case{"5.2.2011", -1}, Case{"", -1}, Case{"12.01.2011", 2}}) {
-        EXPECT_EQ(FindStoredDraw(s, c.text), c.slot) << c.text;
-    }
-}
-
 TEST(DrawEntry, DatesNewestFirst)
 {
     EXPECT_EQ(
@@ -67,7 +36,7 @@ TEST(DrawEntry, DatesNewestFirst)
 
     // Texts that give no calendar date go last; dates equal by their digits
     // keep their slot order; years and months outrank days.
-    StoredDrawEntries s = DefaultDraws();
+    StoredDraws s = DefaultDraws();
     const std::array<std::string, 10> slots = {"31.02.2011", "01.01.2012", "xx",         "05.01.2011 a",
                                                "29.02.2012", "05.01.2011", "31.12.2011", "29.02.2011",
                                                "",           "01.12.2011"};
@@ -94,7 +63,7 @@ TEST(DrawEntry, DatesNewestFirst)
 
 TEST(DrawEntry, ComboEntriesListTodayOnce)
 {
-    const StoredDrawEntries s = DefaultDraws();
+    const StoredDraws s = DefaultDraws();
     const std::vector<std::string> other = DrawDateComboEntries("13.12.2026", s);
     ASSERT_EQ(other.size(), 11u);
     EXPECT_EQ(other[0], "13.12.2026");
@@ -109,7 +78,7 @@ TEST(DrawEntry, ComboEntriesListTodayOnce)
 
 TEST(DrawEntry, CloseUp)
 {
-    StoredDrawEntries s = DefaultDraws();
+    StoredDraws s = DefaultDraws();
     const std::vector<std::string> entries = DrawDateComboEntries("13.12.2026", s);
     const EnteredDraw oneToSeven{1, 2, 3, 4, 5, 6, 7};
     struct Case
@@ -140,7 +109,7 @@ TEST(DrawEntry, CloseUp)
 
 TEST(DrawEntry, TypingLoadsAStoredDrawOnTheLastCharacter)
 {
-    const StoredDrawEntries s = DefaultDraws();
+    const StoredDraws s = DefaultDraws();
     EXPECT_FALSE(DrawEntryTextChanged("05.02.201", s).has_value());
     ASSERT_TRUE(DrawEntryTextChanged("05.02.2011", s).has_value());
     EXPECT_EQ(*DrawEntryTextChanged("05.02.2011", s), s[9].numbers);

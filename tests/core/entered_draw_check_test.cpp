@@ -33,6 +33,13 @@ TEST(EnteredDrawCheck, ValidationInItsOrder)
         {{256, 2, 3, 4, 5, 6, 7}, kDrawValid, "256 is entered"},
         {{1, 2, 3, 4, 5, 6, 263}, kDrawValid, "263 is not 7"},
         {{-1, 2, 3, 4, 5, 6, 7}, kDrawValid, "a negative number is entered"},
+        {{50, 2, 3, 4, 5, 6, 99}, kDrawValid, "no range check"},
+        {{0, 2, 2, 4, 5, 6, 7}, kDrawNotEntered, "Z1 is looked at first"},
+        {{5, 5, 3, 0, 1, 6, 7}, kDrawRepeated, "the equal pair comes before the 0"},
+        {{5, 0, 5, 4, 1, 6, 7}, kDrawRepeated, "Z1 equal to Z3 past the empty Z2"},
+        {{1, 2, 3, 4, 5, 6, 1}, kDrawRepeated, "ZZ equal to Z1, found last"},
+        {{1, 2, 3, 4, 5, 6, 6}, kDrawRepeated, "ZZ equal to Z6"},
+        {{1, 2, 3, 9, 5, 9, 7}, kDrawRepeated, "Z4 equal to Z6"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ValidateEnteredDraw(c.draw), c.expected) << c.why;

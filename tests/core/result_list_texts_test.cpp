@@ -44,13 +44,14 @@ TEST(ResultListTexts, RowLabels)
     };
     for (const Case& c : {Case{1, "Reihe     1"}, Case{9, "Reihe     9"}, Case{10, "Reihe   10"},
                           Case{42, "Reihe   42"}, Case{99, "Reihe   99"}, Case{100, "Reihe 100"},
-                          Case{123, "Reihe 123"}, Case{50000, "Reihe 50000"}}) {
+                          Case{123, "Reihe 123"}, Case{10000, "Reihe 10000"}, Case{50000, "Reihe 50000"}}) {
         EXPECT_EQ(RowLabel(c.n), c.label) << c.n;
     }
     // List row j of the seven-number layout: its seven-number row and position.
-    for (const Case& c : {Case{0, "Reihe     1-1"}, Case{62, "Reihe     9-7"}, Case{63, "Reihe   10-1"},
-                          Case{83, "Reihe   12-7"}, Case{695, "Reihe  100-3"}, Case{6992, "Reihe  999-7"},
-                          Case{6993, "Reihe 1000-1"}}) {
+    for (const Case& c : {Case{0, "Reihe     1-1"}, Case{9, "Reihe     2-3"}, Case{62, "Reihe     9-7"},
+                          Case{63, "Reihe   10-1"}, Case{83, "Reihe   12-7"}, Case{693, "Reihe  100-1"},
+                          Case{695, "Reihe  100-3"}, Case{6992, "Reihe  999-7"}, Case{6993, "Reihe 1000-1"},
+                          Case{6999, "Reihe 1000-7"}}) {
         EXPECT_EQ(SevenNumberRowLabel(c.n), c.label) << c.n;
     }
 }

@@ -182,14 +182,14 @@ TEST(OrderAddress, LongestAddressFitsWhole)
     o.nDurationWeeks = 8;
 
     const std::string tipp24 = Tipp24OrderAddress(o, rows, 9999999);
-    EXPECT_LE(tipp24.size(), kMaxOrderAddressBytes);
+    EXPECT_LE(tipp24.size(), kMaxLinkBytes);
     EXPECT_TRUE(tipp24.starts_with("https://www.tipp24.com/"));
     EXPECT_TRUE(
         tipp24.ends_with("&Tippreihe12_Zahl6=49&ref=70249&WarenkorbId=0&Quelle=HTML&partnerId=70249"
                          "&affiliateId=70249&Losnummer=9999999"));
 
     const std::string lottobay = LottobayOrderAddress(o, rows, 9999999, 14460);
-    EXPECT_LE(lottobay.size(), kMaxOrderAddressBytes);
+    EXPECT_LE(lottobay.size(), kMaxLinkBytes);
     EXPECT_TRUE(lottobay.starts_with("https://www.lottobay.de/"));
     EXPECT_TRUE(lottobay.ends_with("%2C49&ticketNumber=9999999&cost_normal=144%2C60"));
 }

@@ -53,14 +53,15 @@ TEST_F(TicketPageModelTest, StartsFromTheDefaults)
     Start();
     EXPECT_TRUE(m_page.IsServiceLit(kServiceTipp24));
     EXPECT_FALSE(m_page.IsServiceLit(kServiceLottobay));
-    const TicketLamp lit[] = {TicketLamp::Spiel77No, TicketLamp::Super6No, TicketLamp::GluecksspiraleNo,
-                              TicketLamp::DrawBoth, TicketLamp::SubscriptionNo};
-    const TicketLamp dark[] = {TicketLamp::Spiel77Yes,        TicketLamp::Super6Yes,
-                               TicketLamp::GluecksspiraleYes, TicketLamp::DrawWednesday,
-                               TicketLamp::DrawSaturday,      TicketLamp::SubscriptionYes};
-    for (TicketLamp l : lit)
+    const TicketOption lit[] = {TicketOption::Spiel77No, TicketOption::Super6No,
+                                TicketOption::GluecksspiraleNo, TicketOption::DrawBoth,
+                                TicketOption::SubscriptionNo};
+    const TicketOption dark[] = {TicketOption::Spiel77Yes,        TicketOption::Super6Yes,
+                                 TicketOption::GluecksspiraleYes, TicketOption::DrawWednesday,
+                                 TicketOption::DrawSaturday,      TicketOption::SubscriptionYes};
+    for (TicketOption l : lit)
         EXPECT_TRUE(m_page.IsLit(l)) << static_cast<int>(l);
-    for (TicketLamp l : dark)
+    for (TicketOption l : dark)
         EXPECT_FALSE(m_page.IsLit(l)) << static_cast<int>(l);
     EXPECT_EQ(m_page.DurationText(), "1 Woche  ");
     EXPECT_EQ(m_page.DurationCaption(), "Laufzeit");
@@ -80,14 +81,14 @@ TEST_F(TicketPageModelTest, StartsFromStoredValues)
     EXPECT_TRUE(m_page.IsServiceLit(kServiceLottobay));
     EXPECT_FALSE(m_page.IsServiceLit(kServiceTipp24));
     // Kombi and Samstag both set: "Sa" is lit alone, both flags stay.
-    EXPECT_TRUE(m_page.IsLit(TicketLamp::DrawSaturday));
-    EXPECT_FALSE(m_page.IsLit(TicketLamp::DrawBoth));
-    EXPECT_FALSE(m_page.IsLit(TicketLamp::DrawWednesday));
+    EXPECT_TRUE(m_page.IsLit(TicketOption::DrawSaturday));
+    EXPECT_FALSE(m_page.IsLit(TicketOption::DrawBoth));
+    EXPECT_FALSE(m_page.IsLit(TicketOption::DrawWednesday));
     EXPECT_TRUE(m_page.Options().bKombi);
     EXPECT_TRUE(m_page.Options().bSamstag);
-    EXPECT_TRUE(m_page.IsLit(TicketLamp::SubscriptionYes));
+    EXPECT_TRUE(m_page.IsLit(TicketOption::SubscriptionYes));
     EXPECT_EQ(m_page.DurationCaption(), "Laufzeit");
-    EXPECT_TRUE(m_page.IsLit(TicketLamp::Spiel77Yes));
+    EXPECT_TRUE(m_page.IsLit(TicketOption::Spiel77Yes));
     EXPECT_EQ(m_page.DurationText(), "5 Wochen") << "lottobay offers no 8 weeks";
 }
 
@@ -106,8 +107,8 @@ TEST_F(TicketPageModelTest, OptionChangeStoresRecomputesAndHidesTickets)
         EXPECT_TRUE(m_page.TicketButton(t).link.empty());
         EXPECT_FALSE(m_page.TicketButton(t).bShadowed);
     }
-    EXPECT_TRUE(m_page.IsLit(TicketLamp::DrawWednesday));
-    EXPECT_FALSE(m_page.IsLit(TicketLamp::DrawBoth));
+    EXPECT_TRUE(m_page.IsLit(TicketOption::DrawWednesday));
+    EXPECT_FALSE(m_page.IsLit(TicketOption::DrawBoth));
     EXPECT_EQ(StoredNum(kCfgKombi), 0);
     EXPECT_EQ(StoredNum(kCfgMittwoch), 1);
     EXPECT_EQ(StoredNum(kCfgSamstag), 0);
@@ -258,7 +259,7 @@ TEST_F(TicketPageModelTest, MostRowsFillSeventyTickets)
     ASSERT_EQ(m_page.FillTickets(System(rows, 7), kNow), CTicketSubmitPageModel::kFillDone);
     EXPECT_EQ(m_page.VisibleTickets(), 70);
     for (int t = 1; t <= kMaxTickets; ++t)
-        ASSERT_LE(m_page.TicketButton(t).link.size(), kMaxOrderAddressBytes) << t;
+        ASSERT_LE(m_page.TicketButton(t).link.size(), kMaxLinkBytes) << t;
 }
 
 // The three id ranges of the ticket buttons do not follow the ticket order.

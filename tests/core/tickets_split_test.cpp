@@ -91,9 +91,6 @@ TEST(TicketSplit, TicketsHoldTwelveRowsInOrder)
     }
     const auto full = Rows(840, 6);
     EXPECT_EQ(RowsOfTicket(full, 70).size(), 12u);
-    EXPECT_EQ(TicketCountFor(840), 70);
-    EXPECT_EQ(TicketCountFor(0), 0);
-    EXPECT_EQ(TicketCountFor(1), 1);
 }
 
 }  // namespace

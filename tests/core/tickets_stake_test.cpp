@@ -155,8 +155,6 @@ TEST(TicketStake, CentsTexts)
     EXPECT_EQ(StakeText(5), "0.05 EUR");
     EXPECT_EQ(StakeText(160980), "1609.80 EUR");
     EXPECT_EQ(TicketCostText(970), "9%2C70");
-    EXPECT_EQ(CentsText(-1234, "."), "-12.34");
-    EXPECT_EQ(CentsText(INT64_MIN, "."), "-92233720368547758.08");
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ TEST(WinCheckCosts, StartedTicketsOfTwelveRows)
         std::int64_t rows, tickets;
         const char* costs;
     } cases[] = {
-        {0, 0, ".00"},    {1, 1, "1.50"},   {12, 1, "9.75"},  {13, 2, "11.25"},
-        {14, 2, "12.00"}, {24, 2, "19.50"}, {25, 3, "21.00"}, {1200001, 100001, "975001.50"},
+        {0, 0, ".00"},    {1, 1, "1.50"},      {12, 1, "9.75"},
+        {13, 2, "11.25"}, {14, 2, "12.00"},    {24, 2, "19.50"},
+        {25, 3, "21.00"}, {840, 70, "682.50"}, {1200001, 100001, "975001.50"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TicketCount(c.rows), c.tickets) << c.rows;
@@ -55,33 +56,10 @@ TEST(WinCheckCalculation, SevenNumberSystemCountsItsSixNumberRows)
     EXPECT_EQ(r.countTexts, (std::array<std::string, 6>{"0", "0", "0", "0", "0", "0"}));
 }
 
-TEST(WinCheckCalculation, DrawCheckWalksTheNumbersInOrder)
-{
-    const struct
-    {
-        DrawNumbers numbers;
-        DrawCheck check;
-    } cases[] = {
-        {{1, 2, 3, 4, 5, 6, 7}, DrawCheck::Ok},
-        {{50, 2, 3, 4, 5, 6, 99}, DrawCheck::Ok},  // no range check
-        {{1, 2, 3, 4, 5, 0, 7}, DrawCheck::Missing},
-        {{1, 2, 3, 4, 5, 6, 0}, DrawCheck::Missing},
-        {{0, 2, 2, 4, 5, 6, 7}, DrawCheck::Missing},  // Z1 is looked at first
-        {{5, 5, 3, 0, 1, 6, 7}, DrawCheck::Equal},    // the equal pair comes before the 0
-        {{5, 0, 5, 4, 1, 6, 7}, DrawCheck::Equal},
-        {{1, 2, 3, 4, 5, 6, 1}, DrawCheck::Equal},  // Z1 equal to ZZ
-        {{1, 2, 3, 4, 5, 6, 6}, DrawCheck::Equal},
-        {{1, 2, 3, 9, 5, 9, 7}, DrawCheck::Equal},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CheckDraw(c.numbers), c.check)
-            << c.numbers[0] << " " << c.numbers[1] << " " << c.numbers[5];
-}
-
 TEST(WinCheckCalculation, RefusedDrawKeepsCostsAndCaptionOnly)
 {
     const WinResult r = CalculateWinnings(Snapshot({Row({1, 2, 3, 4, 5, 6})}, {1, 2, 3, 4, 5, 6, 6}));
-    EXPECT_EQ(r.drawCheck, DrawCheck::Equal);
+    EXPECT_EQ(r.drawCheck, kDrawRepeated);
     EXPECT_EQ(r.caption, "Systemeigenschaften: 1 Spielreihen");
     EXPECT_EQ(r.costsText, "1.50");
     EXPECT_TRUE(r.listed.empty());
@@ -97,7 +75,7 @@ TEST(WinCheckCalculation, EveryClassWithItsTextQuotaAndColours)
         Row({10, 9, 8, 3, 2, 1}),  // three hits again: listed and counted again
     };
     const WinResult r = CalculateWinnings(Snapshot(rows, kDraw));
-    ASSERT_EQ(r.drawCheck, DrawCheck::Ok);
+    ASSERT_EQ(r.drawCheck, kDrawValid);
 
     const struct
     {
@@ -124,10 +102,12 @@ TEST(WinCheckCalculation, EveryClassWithItsTextQuotaAndColours)
     EXPECT_EQ(r.listed[1].texts, (std::array<std::string, 9>{"Reihe     2", "  7", "  1", "  2", "  3", "  4",
                                                              "  5", "GK3:  43000", ""}));
 
-    using M = CellMark;
-    EXPECT_EQ(r.listed[5].marks, (std::array<M, 6>{M::Hit, M::Hit, M::Hit, M::Bonus, M::None, M::None}));
-    EXPECT_EQ(r.listed[1].marks, (std::array<M, 6>{M::Bonus, M::Hit, M::Hit, M::Hit, M::Hit, M::Hit}));
-    EXPECT_EQ(r.listed[7].marks, (std::array<M, 6>{M::None, M::None, M::None, M::Hit, M::Hit, M::Hit}));
+    using M = DrawCellMark;
+    EXPECT_EQ(r.listed[5].marks,
+              (std::array<M, 6>{M::kHit, M::kHit, M::kHit, M::kBonus, M::kPlain, M::kPlain}));
+    EXPECT_EQ(r.listed[1].marks, (std::array<M, 6>{M::kBonus, M::kHit, M::kHit, M::kHit, M::kHit, M::kHit}));
+    EXPECT_EQ(r.listed[7].marks,
+              (std::array<M, 6>{M::kPlain, M::kPlain, M::kPlain, M::kHit, M::kHit, M::kHit}));
 
     EXPECT_EQ(r.classCounts, (std::array<std::int64_t, 6>{2, 1, 1, 1, 1, 1}));
     EXPECT_EQ(r.countTexts, (std::array<std::string, 6>{"2", "1", "1", "1", "1", "1"}));
@@ -179,23 +159,6 @@ TEST(WinCheckCalculation, TotalOfNegativeAndZeroQuotas)
     EXPECT_EQ(r.totalText, "-4.99");
     s.values.quotas[kQuota3] = 0;
     EXPECT_EQ(CalculateWinnings(s).totalText, "0.00");
-}
-
-TEST(WinCheckCalculation, RowLabels)
-{
-    const struct
-    {
-        std::int64_t index;
-        bool bSeven;
-        const char* label;
-    } cases[] = {
-        {0, false, "Reihe     1"},  {8, false, "Reihe     9"},   {9, false, "Reihe   10"},
-        {98, false, "Reihe   99"},  {99, false, "Reihe 100"},    {9999, false, "Reihe 10000"},
-        {0, true, "Reihe     1-1"}, {9, true, "Reihe     2-3"},  {62, true, "Reihe     9-7"},
-        {63, true, "Reihe   10-1"}, {693, true, "Reihe  100-1"}, {6999, true, "Reihe 1000-7"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WinRowLabel(c.index, c.bSeven), c.label) << c.index;
 }
 
 }  // namespace

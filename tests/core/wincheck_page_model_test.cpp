@@ -296,7 +296,7 @@ TEST_F(WinCheckPageModelTest, RefusedDrawsShowTheirMessage)
 {
     Type([](DrawEntry& f) { f.numbers = {1, 2, 3, 4, 5, 0, 7}; });
     m_model.CalculateWinnings({Row({1, 2, 3, 4, 5, 6})}, false);
-    EXPECT_EQ(m_model.Message(), kDrawMissingText);
+    EXPECT_EQ(m_model.Message(), kTextNoDrawEntered);
     EXPECT_EQ(m_model.Fields().numbers, (DrawNumbers{1, 2, 3, 4, 5, 0, 7}));
     EXPECT_EQ(m_model.SystemCaption(), "Systemeigenschaften: 1 Spielreihen");
     EXPECT_EQ(m_model.CostsText(), "1.50");
@@ -304,7 +304,7 @@ TEST_F(WinCheckPageModelTest, RefusedDrawsShowTheirMessage)
 
     Type([](DrawEntry& f) { f.numbers = {1, 2, 3, 4, 5, 6, 1}; });
     m_model.CalculateWinnings({Row({1, 2, 3, 4, 5, 6})}, false);
-    EXPECT_EQ(m_model.Message(), kDrawEqualText);
+    EXPECT_EQ(m_model.Message(), kTextDrawRepeated);
     EXPECT_EQ(m_model.Fields().numbers, (DrawNumbers{}));
     EXPECT_EQ(m_model.QuotaCaption(), "Gewinnquoten");
 }

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "wincheck/DrawDate.h"
+#include "config/DrawDate.h"
 
 namespace {
 

@@ -16,6 +16,18 @@ inline constexpr Money kMoneyPerCent = 100;
 // number.
 inline constexpr Money kMaxTypedEuros = 1000000000000;  // 10^12
 
+// The unsigned amount written from text[from] on: digits, optionally "." and
+// more digits, up to the first character that cannot continue it. Digits
+// beyond the fourth decimal are dropped (toward zero); the euros stop growing
+// once they reach kMaxTypedEuros (bTooLarge).
+struct MoneyDigits
+{
+    Money amount = 0;
+    bool bAnyDigit = false;
+    bool bTooLarge = false;
+};
+MoneyDigits ReadMoneyDigits(std::string_view text, std::size_t from);
+
 // Reads an amount at the start of `text`: leading white space, one optional
 // sign, digits, optionally "." and more digits (at least one digit in all);
 // the number ends at the first character that cannot continue it, so "10,50"
@@ -46,8 +58,9 @@ std::int64_t MoneyRoundedCents(Money amount);
 std::string AmountText(Money amount);
 
 // Cents as a field shows a stored amount, two decimals with a leading digit:
-// 1000 is "10.00", 75 is "0.75", -499 is "-4.99".
-std::string CentsText(std::int64_t cents);
+// 1000 is "10.00", 75 is "0.75", -499 is "-4.99". `separator` stands between
+// euros and cents ("%2C" gives "59%2C10").
+std::string CentsText(std::int64_t cents, std::string_view separator = ".");
 
 // Sums and products that stop at +-INT64_MAX instead of overflowing.
 Money MoneyAddSaturated(Money a, Money b);

@@ -1,4 +1,4 @@
-#include "wincheck/Money.h"
+#include "config/Money.h"
 
 #include <limits>
 
@@ -14,31 +14,18 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The digits of a non-negative value, at least `minDigits` of them.
-std::string Digits(std::int64_t value, int minDigits)
-{
-    std::string s;
-    while (value > 0 || static_cast<int>(s.size()) < minDigits) {
-        s.insert(s.begin(), static_cast<char>('0' + value % 10));
-        value /= 10;
-    }
-    return s;
-}
-
 }  // namespace
 
-std::optional<Money> ParseMoney(std::string_view text)
+MoneyDigits ReadMoneyDigits(std::string_view text, std::size_t from)
 {
-    bool negative = false;
-    std::size_t i = SkipSpaceAndSign(text, negative);
+    MoneyDigits d;
+    std::size_t i = from;
     Money euros = 0;
-    bool anyDigit = false;
-    bool tooLarge = false;
     for (; i < text.size() && IsDigit(text[i]); ++i) {
-        anyDigit = true;
-        if (!tooLarge) {
+        d.bAnyDigit = true;
+        if (!d.bTooLarge) {
             euros = euros * 10 + (text[i] - '0');
-            tooLarge = euros >= kMaxTypedEuros;
+            d.bTooLarge = euros >= kMaxTypedEuros;
         }
     }
     Money fraction = 0;
@@ -46,15 +33,22 @@ std::optional<Money> ParseMoney(std::string_view text)
         ++i;
         Money scale = kMoneyPerEuro;
         for (; i < text.size() && IsDigit(text[i]); ++i) {
-            anyDigit = true;
+            d.bAnyDigit = true;
             scale /= 10;
             fraction += (text[i] - '0') * scale;
         }
     }
-    if (!anyDigit || tooLarge)
+    d.amount = euros * kMoneyPerEuro + fraction;
+    return d;
+}
+
+std::optional<Money> ParseMoney(std::string_view text)
+{
+    bool negative = false;
+    const MoneyDigits d = ReadMoneyDigits(text, SkipSpaceAndSign(text, negative));
+    if (!d.bAnyDigit || d.bTooLarge)
         return std::nullopt;
-    const Money amount = euros * kMoneyPerEuro + fraction;
-    return negative ? -amount : amount;
+    return negative ? -d.amount : d.amount;
 }
 
 Money ParseMoneyOrZero(std::string_view text)
@@ -85,18 +79,25 @@ std::int64_t MoneyRoundedCents(Money amount)
 
 std::string AmountText(Money amount)
 {
-    const std::int64_t cents = MoneyRoundedCents(amount);
-    const std::int64_t magnitude = cents < 0 ? -cents : cents;
-    std::string text = cents < 0 ? "-" : "";
-    if (magnitude >= 100)
-        text += Digits(magnitude / 100, 1);
-    return text + "." + Digits(magnitude % 100, 2);
+    std::string text = CentsText(MoneyRoundedCents(amount));
+    // No leading zero before the point.
+    const std::size_t first = text[0] == '-' ? 1 : 0;
+    if (text.compare(first, 2, "0.") == 0)
+        text.erase(first, 1);
+    return text;
 }
 
-std::string CentsText(std::int64_t cents)
+std::string CentsText(std::int64_t cents, std::string_view separator)
 {
-    const std::int64_t magnitude = cents < 0 ? -cents : cents;
-    return (cents < 0 ? "-" : "") + Digits(magnitude / 100, 1) + "." + Digits(magnitude % 100, 2);
+    // Unsigned, so that the smallest amount has a magnitude too.
+    const auto magnitude =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string text = cents < 0 ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += separator;
+    text += static_cast<char>('0' + magnitude % 100 / 10);
+    text += static_cast<char>('0' + magnitude % 10);
+    return text;
 }
 
 Money MoneyAddSaturated(Money a, Money b)

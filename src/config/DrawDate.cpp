@@ -1,4 +1,4 @@
-#include "wincheck/DrawDate.h"
+#include "config/DrawDate.h"
 
 namespace {
 
@@ -13,10 +13,12 @@ int DaysInMonth(int month, int year)
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-// The value of the digits text[from, from + count), or -1 when one of them is
-// no digit.
+// The value of the digits text[from, from + count), or -1 when the text ends
+// before them or one of them is no digit.
 int DigitsValue(std::string_view text, std::size_t from, std::size_t count)
 {
+    if (text.size() < from + count)
+        return -1;
     int value = 0;
     for (std::size_t i = from; i < from + count; ++i) {
         if (text[i] < '0' || text[i] > '9')
@@ -28,13 +30,23 @@ int DigitsValue(std::string_view text, std::size_t from, std::size_t count)
 
 }  // namespace
 
+bool IsCalendarDate(const CalendarDate& date)
+{
+    return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+           date.day <= DaysInMonth(date.month, date.year);
+}
+
+CalendarDate DateFromDigits(std::string_view text)
+{
+    return {DigitsValue(text, 0, 2), DigitsValue(text, 3, 2), DigitsValue(text, 6, 4)};
+}
+
 std::optional<CalendarDate> ParseStrictDate(std::string_view text)
 {
     if (text.size() != 10 || text[2] != '.' || text[5] != '.')
         return std::nullopt;
-    const CalendarDate date{DigitsValue(text, 0, 2), DigitsValue(text, 3, 2), DigitsValue(text, 6, 4)};
-    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > DaysInMonth(date.month, date.year))
+    const CalendarDate date = DateFromDigits(text);
+    if (!IsCalendarDate(date))
         return std::nullopt;
     return date;
 }

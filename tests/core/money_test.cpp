@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "wincheck/Money.h"
+#include "config/Money.h"
 
 namespace {
 
@@ -117,6 +117,8 @@ TEST(WinCheckMoney, StoredCentsShowWithALeadingDigit)
     EXPECT_EQ(CentsText(-5), "-0.05");
     EXPECT_EQ(CentsText(4369940), "43699.40");
     EXPECT_EQ(CentsText(-2147483648LL), "-21474836.48");
+    EXPECT_EQ(CentsText(-1234, "."), "-12.34");
+    EXPECT_EQ(CentsText(INT64_MIN, "."), "-92233720368547758.08");
 }
 
 TEST(WinCheckMoney, SumsAndProductsSaturateSymmetrically)
