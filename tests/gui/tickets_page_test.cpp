@@ -405,6 +405,20 @@ TEST_F(TicketPageTest, TicketButtonOpensThenToggles)
     EXPECT_TRUE(IsShadowed(2));
 }
 
+// Enter on a focused ticket button is a click: the address opens first, then
+// the button greys.
+TEST_F(TicketPageTest, EnterOnAFocusedTicketOpensItAndGreysIt)
+{
+    Start();
+    ApplySystem(TicketTestRows(13));
+    Fill();
+    const std::string address = Ticket(2)->GetLinkUrl();
+    Ticket(2)->setFocus();
+    PressKey(Ticket(2), Qt::Key_Return);
+    EXPECT_EQ(m_platform.openedUrls, (std::vector<QString>{QString::fromStdString(address)}));
+    EXPECT_TRUE(IsShadowed(2));
+}
+
 TEST_F(TicketPageTest, DoubleClickIsTwoClicks)
 {
     Start();

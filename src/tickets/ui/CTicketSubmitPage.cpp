@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/AppConfig.h"
+#include "controls/ButtonLook.h"
 #include "system/CurrentSystem.h"
 #include "tickets/ui/TicketSubmitPageTemplate.h"
 
@@ -34,7 +37,7 @@ constexpr int kServiceIds[kServiceCount] = {
     IDC_TICKET_SERVICE_MORE8,  IDC_TICKET_SERVICE_MORE9,
 };
 
-// The option buttons with lamps, index as TicketLamp.
+// The option buttons with lamps, index as TicketOption.
 constexpr int kLampIds[] = {
     IDC_TICKET_SPIEL77_YES,      IDC_TICKET_SPIEL77_NO,         IDC_TICKET_SUPER6_YES,
     IDC_TICKET_SUPER6_NO,        IDC_TICKET_GLUECKSSPIRALE_YES, IDC_TICKET_GLUECKSSPIRALE_NO,
@@ -64,15 +67,15 @@ constexpr OptionButton kOptionButtons[] = {
 };
 
 // The lamps an option button sets: its own group.
-std::span<const TicketLamp> LampsOf(TicketOption option)
+std::span<const TicketOption> LampsOf(TicketOption option)
 {
-    static constexpr TicketLamp kSpiel77[] = {TicketLamp::Spiel77Yes, TicketLamp::Spiel77No};
-    static constexpr TicketLamp kSuper6[] = {TicketLamp::Super6Yes, TicketLamp::Super6No};
-    static constexpr TicketLamp kGluecksspirale[] = {TicketLamp::GluecksspiraleYes,
-                                                     TicketLamp::GluecksspiraleNo};
-    static constexpr TicketLamp kDraw[] = {TicketLamp::DrawBoth, TicketLamp::DrawWednesday,
-                                           TicketLamp::DrawSaturday};
-    static constexpr TicketLamp kSubscription[] = {TicketLamp::SubscriptionYes, TicketLamp::SubscriptionNo};
+    static constexpr TicketOption kSpiel77[] = {TicketOption::Spiel77Yes, TicketOption::Spiel77No};
+    static constexpr TicketOption kSuper6[] = {TicketOption::Super6Yes, TicketOption::Super6No};
+    static constexpr TicketOption kGluecksspirale[] = {TicketOption::GluecksspiraleYes,
+                                                     TicketOption::GluecksspiraleNo};
+    static constexpr TicketOption kDraw[] = {TicketOption::DrawBoth, TicketOption::DrawWednesday,
+                                           TicketOption::DrawSaturday};
+    static constexpr TicketOption kSubscription[] = {TicketOption::SubscriptionYes, TicketOption::SubscriptionNo};
     switch (option) {
         case TicketOption::Spiel77Yes:
         case TicketOption::Spiel77No:
@@ -111,26 +114,16 @@ constexpr char kFillTicketsHint[] =
     "Ausfüllen der Schaltflächen ScheinXX mit den Lottozahlen\n\rdes aktuellen Lottosystems.\n\rNach "
     "Veränderung der Spielparameter wie Spiel77 usw.\n\rist diese Schaltfläche erneut zu betätigen!";
 
-std::string Tipp24Hint()
+const std::string& Tipp24Hint()
 {
-    return std::string("Bequeme Übertragung Ihrer Lottotipps\n\ronline übers Internet zu ") +
+    static const std::string hint = std::string("Bequeme Übertragung Ihrer Lottotipps\n\ronline übers Internet zu ") +
            kTipp24WebDomain +
            "\n\r- einfach die entsprechenden Schaltflächen \"Schein XX\" betätigen.\n\rAb 01.01.2009 "
            "beachten "
            "Sie bitte die Bedingungen des GlüStV.\n\rAb 01.02.2011 müssen Sie sich bei tipp24 unbedingt "
            "separat einloggen.\n\rInternetverbindung ist erforderlich";
+    return hint;
 }
-
-// How a button looks from the start: its icons, whether its hover background
-// is lightened, and its tooltip (none when empty).
-struct ButtonLook
-{
-    int id;
-    int icon;      // 0: none
-    int restIcon;  // second icon, shown while the pointer is elsewhere
-    bool bShade;
-    std::string hint;
-};
 
 QString Utf8(const std::string& s)
 {
@@ -147,8 +140,8 @@ bool IsOrderAddress(const std::string& link)
 // rows and its numbers per row.
 TicketSystem CurrentTicketSystem()
 {
-    const auto nRows = std::min(static_cast<std::size_t>(std::max(g_nRows, 0)), g_systemRows.size());
-    return {g_bSystemLoaded, std::span<const SystemRow>(g_systemRows.data(), nRows), g_nNumbersPerRow};
+    const CurrentSystemView system = CurrentSystem();
+    return {system.loaded, system.rows, system.nNumbersPerRow};
 }
 
 }  // namespace
@@ -190,42 +183,41 @@ bool CTicketSubmitPage::OnInitDialog()
     CDialog::OnInitDialog();
 
     // The option lamps start dark; the model's choices light them below.
-    const ButtonLook looks[] = {
-        {IDC_TICKET_SERVICE_TIPP24, kIconLampLit, 0, true, Tipp24Hint()},
-        {IDC_TICKET_SERVICE_LOTTOBAY, kIconLampDark, 0, true, kLottobayHint},
-        {IDC_TICKET_SERVICE_MORE1, kIconLampLit, kIconLampDark, true, kFurtherServiceHint},
-        {IDC_TICKET_SERVICE_MORE2, kIconLampDark, 0, true, kFurtherServiceHint},
-        {IDC_TICKET_SERVICE_MORE3, kIconLampDark, 0, true, kFurtherServiceHint},
-        {IDC_TICKET_SERVICE_MORE4, kIconLampDark, 0, true, kFurtherServiceHint},
-        {IDC_TICKET_SERVICE_MORE5, kIconLampDark, 0, true, kFurtherServiceHint},
-        {IDC_TICKET_SERVICE_MORE6, kIconLampDark, 0, true, kFurtherServiceHint},
-        {IDC_TICKET_SERVICE_MORE7, kIconLampDark, 0, true, kFurtherServiceHint},
-        {IDC_TICKET_SERVICE_MORE8, kIconLampDark, 0, true, kFurtherServiceHint},
-        {IDC_TICKET_SERVICE_MORE9, kIconLampDark, 0, true, kFurtherServiceHint},
-        {IDC_TICKET_SPIEL77_YES, kIconLampDark, 0, true, {}},
-        {IDC_TICKET_SPIEL77_NO, kIconLampDark, 0, true, {}},
-        {IDC_TICKET_SUPER6_YES, kIconLampDark, 0, true, {}},
-        {IDC_TICKET_SUPER6_NO, kIconLampDark, 0, true, {}},
-        {IDC_TICKET_GLUECKSSPIRALE_YES, kIconLampDark, 0, true, {}},
-        {IDC_TICKET_GLUECKSSPIRALE_NO, kIconLampDark, 0, true, {}},
-        {IDC_TICKET_DRAW_BOTH, kIconLampDark, 0, true, {}},
-        {IDC_TICKET_DRAW_WEDNESDAY, kIconLampDark, 0, true, {}},
-        {IDC_TICKET_DRAW_SATURDAY, kIconLampDark, 0, true, {}},
-        {IDC_TICKET_SUBSCRIPTION_YES, kIconLampDark, 0, true, {}},
-        {IDC_TICKET_SUBSCRIPTION_NO, kIconLampDark, 0, true, {}},
-        {IDC_TICKET_DURATION, kIconDuration, 0, true, {}},
-        {IDC_TICKET_CONNECT, 0, 0, false, kConnectHint},
-        {IDC_TICKET_FILL_TICKETS, 0, 0, false, kFillTicketsHint},
+    using Image = ButtonLook::Image;
+    const auto lamp = [](int icon, const char* hint = nullptr, int rest = CImageButton::ImageNone) {
+        return ButtonLook{.image = Image::Icons, .hover = icon, .rest = rest, .shade = kHoverShade, .hint = hint};
     };
-    for (const ButtonLook& look : looks) {
-        CImageButton& button = *Button(look.id);
-        if (look.icon != 0)
-            button.SetButtonIcons(look.icon, look.restIcon);
-        if (look.bShade)
-            button.ShadeColor(CImageButton::ColorBkIn, kHoverShade, true);
-        if (!look.hint.empty())
-            button.SetHintText(look.hint.c_str(), true);
-    }
+    const std::pair<int, ButtonLook> looks[] = {
+        {IDC_TICKET_SERVICE_TIPP24, lamp(kIconLampLit, Tipp24Hint().c_str())},
+        {IDC_TICKET_SERVICE_LOTTOBAY, lamp(kIconLampDark, kLottobayHint)},
+        {IDC_TICKET_SERVICE_MORE1, lamp(kIconLampLit, kFurtherServiceHint, kIconLampDark)},
+        {IDC_TICKET_SERVICE_MORE2, lamp(kIconLampDark, kFurtherServiceHint)},
+        {IDC_TICKET_SERVICE_MORE3, lamp(kIconLampDark, kFurtherServiceHint)},
+        {IDC_TICKET_SERVICE_MORE4, lamp(kIconLampDark, kFurtherServiceHint)},
+        {IDC_TICKET_SERVICE_MORE5, lamp(kIconLampDark, kFurtherServiceHint)},
+        {IDC_TICKET_SERVICE_MORE6, lamp(kIconLampDark, kFurtherServiceHint)},
+        {IDC_TICKET_SERVICE_MORE7, lamp(kIconLampDark, kFurtherServiceHint)},
+        {IDC_TICKET_SERVICE_MORE8, lamp(kIconLampDark, kFurtherServiceHint)},
+        {IDC_TICKET_SERVICE_MORE9, lamp(kIconLampDark, kFurtherServiceHint)},
+        {IDC_TICKET_SPIEL77_YES, lamp(kIconLampDark)},
+        {IDC_TICKET_SPIEL77_NO, lamp(kIconLampDark)},
+        {IDC_TICKET_SUPER6_YES, lamp(kIconLampDark)},
+        {IDC_TICKET_SUPER6_NO, lamp(kIconLampDark)},
+        {IDC_TICKET_GLUECKSSPIRALE_YES, lamp(kIconLampDark)},
+        {IDC_TICKET_GLUECKSSPIRALE_NO, lamp(kIconLampDark)},
+        {IDC_TICKET_DRAW_BOTH, lamp(kIconLampDark)},
+        {IDC_TICKET_DRAW_WEDNESDAY, lamp(kIconLampDark)},
+        {IDC_TICKET_DRAW_SATURDAY, lamp(kIconLampDark)},
+        {IDC_TICKET_SUBSCRIPTION_YES, lamp(kIconLampDark)},
+        {IDC_TICKET_SUBSCRIPTION_NO, lamp(kIconLampDark)},
+        {IDC_TICKET_DURATION, lamp(kIconDuration)},
+        {IDC_TICKET_CONNECT, ButtonLook{.hint = kConnectHint}},
+        {IDC_TICKET_FILL_TICKETS, ButtonLook{.hint = kFillTicketsHint}},
+    };
+    std::vector<ButtonBinding> table;
+    for (const auto& [id, look] : looks)
+        table.push_back({id, Button(id), look});
+    ApplyButtonLooks(table);
     // lottobay is chosen through the configuration file only.
     m_btnService[kServiceLottobay].setEnabled(false);
 
@@ -244,7 +236,7 @@ bool CTicketSubmitPage::OnInitDialog()
     ShowDlgItem(IDC_TICKET_CONNECT, false);
 
     for (std::size_t i = 0; i < m_btnOption.size(); ++i)
-        ShowLamp(m_btnOption[i], m_model.IsLit(static_cast<TicketLamp>(i)), false);
+        ShowLamp(m_btnOption[i], m_model.IsLit(static_cast<TicketOption>(i)), false);
 
     if (auto* stake = Item<QLineEdit>(IDC_TICKET_STAKE)) {
         QFont font = stake->font();
@@ -277,7 +269,7 @@ void CTicketSubmitPage::ShowServiceLamps(bool bAll)
 
 void CTicketSubmitPage::ShowOptionLamps(const TicketOption option)
 {
-    for (const TicketLamp lamp : LampsOf(option))
+    for (const TicketOption lamp : LampsOf(option))
         ShowLamp(m_btnOption[static_cast<std::size_t>(lamp)], m_model.IsLit(lamp), true);
 }
 

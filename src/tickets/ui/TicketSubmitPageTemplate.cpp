@@ -13,7 +13,8 @@ constexpr DlgItem kItems[] = {
     {IDC_STATIC, CtlKind::GroupBox, "Passwort", 0, 53, 59, 29, kCenterH},
     {IDC_TICKET_PASSWORD, CtlKind::Edit, "", 5, 63, 50, 13, kLoginEdit | kPassword},
     {IDC_TICKET_GROUP_SERVICE, CtlKind::GroupBox, "Annahme", 0, 77, 59, 132, kCenterH},
-    {IDC_TICKET_SERVICE_TIPP24, CtlKind::PushButton, kTipp24WebDomain, 5, 87, 50, 10, kTabStop},
+    // Two units wider than the other service buttons: the web domain fits beside its lamp.
+    {IDC_TICKET_SERVICE_TIPP24, CtlKind::PushButton, kTipp24WebDomain, 5, 87, 52, 10, kTabStop},
     {IDC_TICKET_SERVICE_MORE1, CtlKind::PushButton, "...", 5, 120, 50, 10, kDisabled | kTabStop},
     {IDC_TICKET_SERVICE_MORE2, CtlKind::PushButton, "...", 5, 109, 50, 10, kDisabled | kTabStop},
     {IDC_TICKET_SERVICE_LOTTOBAY, CtlKind::PushButton, "lottobay", 5, 98, 50, 10, kTabStop},
