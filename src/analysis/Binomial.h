@@ -14,7 +14,8 @@ long long BinomialExact(int n, int k);
 
 // C(n, k) for 0 <= n <= 64 and 0 <= k <= 7 (0 when k > n), computed once;
 // the inner loops of the analysis read it directly.
-struct BinomialTable {
+struct BinomialTable
+{
     long long c[65][8];
     long long operator()(int n, int k) const { return (n < 0 || n > 64 || k < 0 || k > 7) ? 0 : c[n][k]; }
 };

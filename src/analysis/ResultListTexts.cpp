@@ -84,8 +84,8 @@ long long CountedRows(long long nRows, int nNumbersPerRow)
 
 std::string CaptionFormA(int nSystemNumbers, long long nCountedRows)
 {
-    return "Systemeigenschaften: " + FormatDecimalInt(nSystemNumbers) + " SZ, " + FormatDecimalInt(nCountedRows) +
-           " Spielreihen";
+    return "Systemeigenschaften: " + FormatDecimalInt(nSystemNumbers) + " SZ, " +
+           FormatDecimalInt(nCountedRows) + " Spielreihen";
 }
 
 std::string CaptionFormB(long long nCountedRows)
@@ -95,8 +95,8 @@ std::string CaptionFormB(long long nCountedRows)
 
 std::string CaptionFormC(int nSystemNumbers, long long nRows)
 {
-    return "Anzahl der Gewinne der Klassen. " + FormatDecimalInt(nSystemNumbers) + " SZ, " + FormatDecimalInt(nRows) +
-           " Spiele";
+    return "Anzahl der Gewinne der Klassen. " + FormatDecimalInt(nSystemNumbers) + " SZ, " +
+           FormatDecimalInt(nRows) + " Spiele";
 }
 
 SystemLayout ChooseSystemLayout(int bGrafisch, int nNumbersPerRow)

@@ -112,7 +112,8 @@ bool WinStageScorer::Score(long long r0, long long r1, WinPatternStore& plainOut
         // Next prefix in lexicographic order: position j of the prefix runs up
         // to m_sz - m_m + j, so the prefix steps like a combination whose
         // last position runs up to m_sz - m_m + pm - 1.
-        const int j = NextCombinationFrom(std::span<int>(m_p, static_cast<std::size_t>(pm)), m_sz - m_m + pm - 1);
+        const int j =
+            NextCombinationFrom(std::span<int>(m_p, static_cast<std::size_t>(pm)), m_sz - m_m + pm - 1);
         if (j < 0)
             return true;
         Rebuild(j);

@@ -68,6 +68,6 @@ std::array<std::string, 11> WinTableRowTexts(bool bSummary, int rowIndex, const 
 
 std::string WinTableCaption(int nSystemNumbers, int nRows)
 {
-    return "Anzahl der Gewinne der Klassen. " + FormatDecimalInt(nSystemNumbers) + " SZ, " + FormatDecimalInt(nRows) +
-           " Spiele";
+    return "Anzahl der Gewinne der Klassen. " + FormatDecimalInt(nSystemNumbers) + " SZ, " +
+           FormatDecimalInt(nRows) + " Spiele";
 }

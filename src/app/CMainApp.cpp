@@ -20,7 +20,8 @@ bool CMainApp::InitInstance()
 {
     AbortKeyWatcher::Instance();
     if (g_cfg.OpenAndSave(g_strCfgFileName) != 0)
-        Platform::MessageBox(QStringLiteral("Die Konfigurationsdatei kavo.cfg kann nich geöffnet oder angelegt werden!"));
+        Platform::MessageBox(
+            QStringLiteral("Die Konfigurationsdatei kavo.cfg kann nich geöffnet oder angelegt werden!"));
 
     CMainDlg dlg(m_args);
     dlg.DoModal();

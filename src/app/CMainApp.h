@@ -5,7 +5,8 @@
 
 // The application: opens the configuration, runs the main window modally and
 // ends when it closes.
-class CMainApp {
+class CMainApp
+{
 public:
     // args: the command line after the program name, as given (before the
     // toolkit looks at it).

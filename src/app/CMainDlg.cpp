@@ -75,7 +75,8 @@ bool CMainDlg::OnInitDialog()
 
     PlaceWindow();
 
-    const char* tabs[] = {"Load des Systems", "Analyse", "Zerizuzuzidezav", "Generieren", "Tippabgabe", "About"};
+    const char* tabs[] = {"Load des Systems", "Analyse",    "Zerizuzuzidezav",
+                          "Generieren",       "Tippabgabe", "About"};
     for (int i = 0; i < CPageTabCtrl::kPageCount; ++i)
         m_tabCtrl.InsertItem(i, QString::fromUtf8(tabs[i]));
     m_tabCtrl.InitPages();
@@ -108,7 +109,8 @@ void CMainDlg::PlaceWindow()
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
     move(x, y);
-    resize(std::max(0, width - frame.left() - frame.right()), std::max(0, height - frame.top() - frame.bottom()));
+    resize(std::max(0, width - frame.left() - frame.right()),
+           std::max(0, height - frame.top() - frame.bottom()));
 }
 
 void CMainDlg::showEvent(QShowEvent* event)
@@ -129,7 +131,8 @@ void CMainDlg::OnOK()
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
     const bool maximized = isMaximized();
-    const QRect normal = (maximized || isMinimized()) ? normalGeometry().marginsAdded(frame) : frameGeometry();
+    const QRect normal =
+        (maximized || isMinimized()) ? normalGeometry().marginsAdded(frame) : frameGeometry();
     g_cfg.SetNum(kCfgWindowX, normal.left());
     g_cfg.SetNum(kCfgWindowY, normal.top());
     g_cfg.SetNum(kCfgWindowWidth, normal.width());

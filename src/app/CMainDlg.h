@@ -14,7 +14,8 @@
 // The main window: the page tab control, the Close button, the notice and
 // three links. Placed from the command line (x y width height) or from the
 // stored position; the Close button stores its position.
-class CMainDlg : public CDialog {
+class CMainDlg : public CDialog
+{
     Q_OBJECT
 public:
     // args: the command line after the program name.

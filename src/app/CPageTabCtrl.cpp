@@ -16,7 +16,8 @@ namespace {
 
 // Tabs change only on a mouse press on a tab: not by the keyboard (the
 // control is no tab stop) and not by the mouse wheel.
-class PageTabBar : public QTabBar {
+class PageTabBar : public QTabBar
+{
 public:
     using QTabBar::QTabBar;
 

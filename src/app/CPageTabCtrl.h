@@ -12,7 +12,8 @@ class QTabBar;
 // tab row and shows the page whose tab the user presses. A hidden page keeps
 // its whole state; the page shown is told so (CDialog::ActivatePage), at
 // start for page 0 and after every switch for the new page.
-class CPageTabCtrl : public QWidget {
+class CPageTabCtrl : public QWidget
+{
     Q_OBJECT
 public:
     static constexpr int kPageCount = 6;

@@ -15,5 +15,5 @@ const DlgItem kItems102[] = {
 
 }  // namespace
 
-const DlgTemplate kDlg102 = {102, "KAVO, oder Rudaruvu zur Zerizuzuzidezav", 416, 266, kDlgPopup | kDlgMinMax,
-                             kItems102};
+const DlgTemplate kDlg102 = {
+    102, "KAVO, oder Rudaruvu zur Zerizuzuzidezav", 416, 266, kDlgPopup | kDlgMinMax, kItems102};

@@ -111,4 +111,3 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
     SyncFolder(folder);
     return true;
 }
-

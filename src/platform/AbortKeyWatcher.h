@@ -5,7 +5,8 @@
 // Knows whether Escape or Ctrl is held. The platform the program was designed
 // on asks the keyboard directly; here an application-wide event filter
 // follows the key presses and releases that reach the program.
-class AbortKeyWatcher : public QObject {
+class AbortKeyWatcher : public QObject
+{
     Q_OBJECT
 public:
     static AbortKeyWatcher& Instance();

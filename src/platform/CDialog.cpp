@@ -202,8 +202,8 @@ bool CDialog::Create(QWidget* parent)
 int CDialog::DoModal()
 {
     if (!m_bCreated) {
-        Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowCloseButtonHint;
+        Qt::WindowFlags flags =
+            Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (m_template.style & kDlgMinMax)
             flags |= Qt::WindowMinMaxButtonsHint;
         setWindowFlags(flags);
@@ -306,7 +306,8 @@ QWidget* CDialog::MakeControl(const DlgItem& item)
 {
     switch (item.kind) {
         case CtlKind::PushButton:
-        case CtlKind::DefPushButton: return new QPushButton(this);
+        case CtlKind::DefPushButton:
+            return new QPushButton(this);
         case CtlKind::CheckBox:
             if (item.style & kPushLike) {
                 auto* b = new QPushButton(this);
@@ -314,9 +315,12 @@ QWidget* CDialog::MakeControl(const DlgItem& item)
                 return b;
             }
             return new QCheckBox(this);
-        case CtlKind::RadioButton: return new QRadioButton(this);
-        case CtlKind::GroupBox: return new QGroupBox(this);
-        case CtlKind::Static: return new QLabel(this);
+        case CtlKind::RadioButton:
+            return new QRadioButton(this);
+        case CtlKind::GroupBox:
+            return new QGroupBox(this);
+        case CtlKind::Static:
+            return new QLabel(this);
         case CtlKind::Edit:
             if (item.style & kMultiLine)
                 return new QPlainTextEdit(this);
@@ -335,7 +339,8 @@ QWidget* CDialog::MakeControl(const DlgItem& item)
             list->setColumnCount(0);
             return list;
         }
-        case CtlKind::TabControl: return new QTabWidget(this);
+        case CtlKind::TabControl:
+            return new QTabWidget(this);
         case CtlKind::Progress: {
             auto* bar = new QProgressBar(this);
             bar->setTextVisible(false);
@@ -391,11 +396,13 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
         if (item.style & kRight)
             edit->setAlignment(Qt::AlignRight);
         if (item.style & kNumber)
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
         plain->setPlainText(text);
         plain->setReadOnly(item.style & kReadOnly);
-        plain->setVerticalScrollBarPolicy((item.style & kVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        plain->setVerticalScrollBarPolicy((item.style & kVScroll) ? Qt::ScrollBarAsNeeded
+                                                                  : Qt::ScrollBarAlwaysOff);
         plain->setHorizontalScrollBarPolicy((item.style & kHScroll) ? Qt::ScrollBarAsNeeded
                                                                     : Qt::ScrollBarAlwaysOff);
         if (!(item.style & kHScroll) && !(item.style & kAutoHScroll))
@@ -409,8 +416,12 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
     switch (item.kind) {
         case CtlKind::Static:
         case CtlKind::GroupBox:
-        case CtlKind::Progress: w->setFocusPolicy(Qt::NoFocus); break;
-        default: w->setFocusPolicy((item.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus); break;
+        case CtlKind::Progress:
+            w->setFocusPolicy(Qt::NoFocus);
+            break;
+        default:
+            w->setFocusPolicy((item.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+            break;
     }
     w->setEnabled(!(item.style & kDisabled));
     w->setVisible(!(item.style & kHidden));
@@ -615,8 +626,12 @@ void CDialog::keyPressEvent(QKeyEvent* event)
                 SendCommand(id);
             break;
         }
-        case Qt::Key_Escape: SendCommand(IDCANCEL); break;
-        default: QDialog::keyPressEvent(event); return;
+        case Qt::Key_Escape:
+            SendCommand(IDCANCEL);
+            break;
+        default:
+            QDialog::keyPressEvent(event);
+            return;
     }
     event->accept();
 }

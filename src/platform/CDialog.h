@@ -16,7 +16,8 @@ class CDialog;
 // A control class that stands for a template's control (BindControl) learns
 // the template's entry once the dialog has placed it, before OnInitDialog:
 // its kind and styles decide how the control behaves.
-class CBoundControl {
+class CBoundControl
+{
 public:
     virtual ~CBoundControl() = default;
     virtual void PreSubclassWindow(const DlgItem& item) = 0;
@@ -54,9 +55,12 @@ enum CheckState : int { BST_UNCHECKED = 0, BST_CHECKED = 1 };
 // control whose text does not fit its member stops the run there: the
 // routines after it do nothing, so the members bound later keep their
 // values, and UpdateData answers false.
-class CDataExchange {
+class CDataExchange
+{
 public:
-    CDataExchange(CDialog* dlg, bool bSaveAndValidate) : m_pDlgWnd(dlg), m_bSaveAndValidate(bSaveAndValidate) {}
+    CDataExchange(CDialog* dlg, bool bSaveAndValidate) : m_pDlgWnd(dlg), m_bSaveAndValidate(bSaveAndValidate)
+    {
+    }
     // Stops the run at control 'id', which gets the focus.
     void Fail(int id);
     CDialog* m_pDlgWnd;
@@ -82,7 +86,8 @@ void DDX_CBString(CDataExchange* pDX, int id, std::string& value);
 // the member functions registered in the dialog's message table; Enter and
 // Escape end in OnOK and OnCancel, the default and cancel keys of every
 // dialog.
-class CDialog : public QDialog {
+class CDialog : public QDialog
+{
     Q_OBJECT
 public:
     explicit CDialog(const DlgTemplate& tpl);

@@ -7,7 +7,8 @@
 // Dialog units, the measure of the dialog templates: a horizontal unit
 // is a quarter of the dialog font's average character width, a vertical unit
 // an eighth of its height.
-class DialogUnits {
+class DialogUnits
+{
 public:
     // The dialog font: "MS Sans Serif" 8 points on the platform the program
     // was designed on; here a sans font of the same metrics.

@@ -27,12 +27,14 @@ enum MessageBoxType : unsigned {
 };
 enum DialogResult : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
-struct PlatformSeams {
+struct PlatformSeams
+{
     // Modal message box; answers IDOK, IDCANCEL, IDYES or IDNO.
     std::function<int(const QString& text, unsigned type)> messageBox;
     // File dialogs: the chosen paths, or an empty list / empty text on cancel.
     std::function<QStringList(const QString& title, const QString& filter)> openFileNames;
-    std::function<QString(const QString& title, const QString& defaultName, const QString& filter)> saveFileName;
+    std::function<QString(const QString& title, const QString& defaultName, const QString& filter)>
+        saveFileName;
     // Opens an address in the user's browser or mail program; true on success.
     std::function<bool(const QString& url)> shellOpen;
     std::function<void(const QString& text)> setClipboardText;

@@ -145,8 +145,9 @@ TEST_F(WriterTest, ReadOnlyFileIsRefusedAndKept)
 {
     Publish({Row({1, 2, 3, 4, 5, 6})}, 6, "gen_system");
     const std::string path = WriteScratch("readonly.iiv", "old contents\r\n");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                           std::filesystem::perms::others_write,
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
     std::string message;
     EXPECT_EQ(SaveCurrentSystem(path, message), kWriteFailed);

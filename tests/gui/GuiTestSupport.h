@@ -31,7 +31,8 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 // Replaces every outside effect with a scripted answer and records what the
 // program did. Restores the real effects when it goes.
-class ScriptedPlatform {
+class ScriptedPlatform
+{
 public:
     ScriptedPlatform()
     {
@@ -121,7 +122,8 @@ public:
 };
 
 // Runs the test body inside a fresh temporary folder as the current folder.
-class InTempDir {
+class InTempDir
+{
 public:
     InTempDir() : m_old(std::filesystem::current_path())
     {
@@ -140,9 +142,11 @@ inline void ClickAt(QWidget* w, QPoint pos)
 {
     const QPointF local(pos);
     const QPointF global(w->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
 }
 

@@ -142,7 +142,9 @@ TEST_P(EveryTemplate, NoTwoButtonsOverlap)
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogTemplates, EveryTemplate, testing::ValuesIn(kTemplates),
-                         [](const testing::TestParamInfo<TemplateCase>& testInfo) { return testInfo.param.name; });
+                         [](const testing::TestParamInfo<TemplateCase>& testInfo) {
+                             return testInfo.param.name;
+                         });
 
 // Spot checks of single controls against their pages: kind, caption, rectangle and styles.
 struct ItemCase

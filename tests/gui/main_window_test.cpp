@@ -13,7 +13,8 @@
 namespace {
 
 // Each test starts in an empty folder with the configuration at its defaults.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ResetAppConfig(); }
     void TearDown() override { ResetAppConfig(); }
@@ -50,7 +51,8 @@ TEST_F(MainWindowTest, FirstStartUsesDefaultsAndCreatesTheFile)
 
 TEST_F(MainWindowTest, PlacementFromExactlyFourArguments)
 {
-    struct Case {
+    struct Case
+    {
         std::vector<std::string> args;
         QRect expected;
     };
@@ -136,7 +138,8 @@ TEST_F(MainWindowTest, SixTabsAndTheirPages)
         CPageTabCtrl& tabs = dlg.TabCtrl();
         QTabBar* bar = tabs.TabBar();
         ASSERT_EQ(bar->count(), 6);
-        const char* texts[] = {"Load des Systems", "Analyse", "Zerizuzuzidezav", "Generieren", "Tippabgabe", "About"};
+        const char* texts[] = {"Load des Systems", "Analyse",    "Zerizuzuzidezav",
+                               "Generieren",       "Tippabgabe", "About"};
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(bar->tabText(i), QString::fromUtf8(texts[i]));
         EXPECT_EQ(g_hMainWnd, &dlg);
@@ -231,8 +234,8 @@ TEST_F(MainWindowTest, ReadOnlyFileIsReportedAndItsValuesAreUsed)
         out << "[Settings]\r\nMainWindowPos 11,22,640,480,0\r\n";
     }
     std::filesystem::permissions(m_dir.Path() / "kavo.cfg", std::filesystem::perms::owner_read |
-                                                                 std::filesystem::perms::group_read |
-                                                                 std::filesystem::perms::others_read);
+                                                                std::filesystem::perms::group_read |
+                                                                std::filesystem::perms::others_read);
     QRect frame;
     RunApp({}, [&](CMainDlg& dlg) { frame = dlg.frameGeometry(); });
     ASSERT_EQ(m_platform.messages.size(), 1u);

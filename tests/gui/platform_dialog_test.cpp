@@ -23,7 +23,8 @@ const DlgItem kItems[] = {
 };
 const DlgTemplate kTestDlg = {900, nullptr, 200, 100, kDlgChild, kItems};
 
-class TestPage : public CDialog {
+class TestPage : public CDialog
+{
 public:
     TestPage() : CDialog(kTestDlg)
     {

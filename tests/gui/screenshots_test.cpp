@@ -137,7 +137,8 @@ TEST(Screenshots, GeneratePageInUse)
             page.SendCommand(IDC_GEN_NUMBER_FIRST + n - 1);
         page.SendCommand(IDC_GEN_ALL49_163);
         save("generate_49_wheel");
-        SetLoadedSixNumberSystem({SystemRow{{3, 7, 11, 19, 23, 31, 0}}}, 6, "030711192331", "meinsystem_030711192331");
+        SetLoadedSixNumberSystem({SystemRow{{3, 7, 11, 19, 23, 31, 0}}}, 6, "030711192331",
+                                 "meinsystem_030711192331");
         page.SendCommand(IDC_GEN_SWAP);
         save("generate_swap_shown");
         page.SetDlgItemText(IDC_GEN_PATTERN_EDIT, QStringLiteral("010204050608"));

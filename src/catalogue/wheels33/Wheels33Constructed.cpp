@@ -17,7 +17,6 @@ using Rows = std::vector<WheelIndexRow>;
 using Triple = std::array<int, 3>;
 using Quad = std::array<int, 4>;
 
-
 template <class A, class B>
 WheelIndexRow Join(const A& a, const B& b)
 {
@@ -311,7 +310,6 @@ int GridIndex(int x, int y)
 {
     return kGrid32[((y % 5) + 5) % 5][((x % 5) + 5) % 5];
 }
-
 
 // Slots of the circle key as ranks: an index from 22 to 26 ranks above any
 // index from 1 to 21.

@@ -32,7 +32,6 @@ int PositionOfLabel(int label)
     return label == 0 ? 16 : label;
 }
 
-
 // The four indices of a four-set placed in the block whose position 1 is
 // index 'base' + 1, together with the indices 'pairLow' and 'pairLow' + 1.
 WheelIndexRow JoinPair(const BlockFourSet& set, int base, int pairLow)
@@ -87,8 +86,8 @@ Rows Build49()
     }
     for (int s = 0; s < 5; ++s)
         for (int t = 0; t < 5; ++t)
-            rows.push_back(
-                SortedRow({24 + s, 29 + t, 34 + (t + s) % 5, 39 + (t + 2 * s) % 5, 44 + (t + 3 * s) % 5, 49}));
+            rows.push_back(SortedRow(
+                {24 + s, 29 + t, 34 + (t + s) % 5, 39 + (t + 2 * s) % 5, 44 + (t + 3 * s) % 5, 49}));
     std::sort(rows.begin(), rows.end());
     return rows;
 }

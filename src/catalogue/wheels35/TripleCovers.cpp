@@ -16,7 +16,6 @@ namespace {
 using Rows = std::vector<WheelIndexRow>;
 using Group = std::array<int, 3>;
 
-
 bool Holds(const WheelIndexRow& row, int index)
 {
     return std::find(row.begin(), row.end(), index) != row.end();

@@ -100,7 +100,6 @@ static_assert(std::size(kWheel27Class) == 31);
 
 // --- Assembling ------------------------------------------------------------
 
-
 // The row with k added to every index (k may be negative).
 WheelIndexRow ShiftRow(WheelIndexRow row, int k)
 {

@@ -72,10 +72,11 @@ std::span<const TicketOption> LampsOf(TicketOption option)
     static constexpr TicketOption kSpiel77[] = {TicketOption::Spiel77Yes, TicketOption::Spiel77No};
     static constexpr TicketOption kSuper6[] = {TicketOption::Super6Yes, TicketOption::Super6No};
     static constexpr TicketOption kGluecksspirale[] = {TicketOption::GluecksspiraleYes,
-                                                     TicketOption::GluecksspiraleNo};
+                                                       TicketOption::GluecksspiraleNo};
     static constexpr TicketOption kDraw[] = {TicketOption::DrawBoth, TicketOption::DrawWednesday,
-                                           TicketOption::DrawSaturday};
-    static constexpr TicketOption kSubscription[] = {TicketOption::SubscriptionYes, TicketOption::SubscriptionNo};
+                                             TicketOption::DrawSaturday};
+    static constexpr TicketOption kSubscription[] = {TicketOption::SubscriptionYes,
+                                                     TicketOption::SubscriptionNo};
     switch (option) {
         case TicketOption::Spiel77Yes:
         case TicketOption::Spiel77No:
@@ -116,12 +117,12 @@ constexpr char kFillTicketsHint[] =
 
 const std::string& Tipp24Hint()
 {
-    static const std::string hint = std::string("Bequeme Übertragung Ihrer Lottotipps\n\ronline übers Internet zu ") +
-           kTipp24WebDomain +
-           "\n\r- einfach die entsprechenden Schaltflächen \"Schein XX\" betätigen.\n\rAb 01.01.2009 "
-           "beachten "
-           "Sie bitte die Bedingungen des GlüStV.\n\rAb 01.02.2011 müssen Sie sich bei tipp24 unbedingt "
-           "separat einloggen.\n\rInternetverbindung ist erforderlich";
+    static const std::string hint =
+        std::string("Bequeme Übertragung Ihrer Lottotipps\n\ronline übers Internet zu ") + kTipp24WebDomain +
+        "\n\r- einfach die entsprechenden Schaltflächen \"Schein XX\" betätigen.\n\rAb 01.01.2009 "
+        "beachten "
+        "Sie bitte die Bedingungen des GlüStV.\n\rAb 01.02.2011 müssen Sie sich bei tipp24 unbedingt "
+        "separat einloggen.\n\rInternetverbindung ist erforderlich";
     return hint;
 }
 
@@ -185,7 +186,8 @@ bool CTicketSubmitPage::OnInitDialog()
     // The option lamps start dark; the model's choices light them below.
     using Image = ButtonLook::Image;
     const auto lamp = [](int icon, const char* hint = nullptr, int rest = CImageButton::ImageNone) {
-        return ButtonLook{.image = Image::Icons, .hover = icon, .rest = rest, .shade = kHoverShade, .hint = hint};
+        return ButtonLook{
+            .image = Image::Icons, .hover = icon, .rest = rest, .shade = kHoverShade, .hint = hint};
     };
     const std::pair<int, ButtonLook> looks[] = {
         {IDC_TICKET_SERVICE_TIPP24, lamp(kIconLampLit, Tipp24Hint().c_str())},
