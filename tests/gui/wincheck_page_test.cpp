@@ -330,6 +330,20 @@ TEST_F(WinCheckPageTest, AnzeigenShowsCostsAndTheChosenLayout)
         const int y = list.top() + list.height() / 2;
         for (int x : {0, 1, 72, 79, 80, 86, 374, 375, 380})
             EXPECT_EQ(shot.pixelColor(list.left() + x, y) == grid, c.bCrossGrid) << "x = L + " << x;
+        if (!c.bCrossGrid)
+            continue;
+        // Each cross stands between two lines of the grid: numbers 1 to 5 and
+        // 49 of row 1 are marked, 6 to 48 are not.
+        const QRect row = List()->visualItemRect(List()->topLevelItem(0));
+        const QPoint rowTop = List()->viewport()->mapTo(&Page(), row.topLeft());
+        for (int number = 1; number <= 49; ++number) {
+            bool dark = false;
+            const int slot = list.left() + 80 + 6 * (number - 1);
+            for (int x = slot + 1; x < slot + 6; ++x)
+                for (int yy = rowTop.y(); yy < rowTop.y() + row.height(); ++yy)
+                    dark = dark || shot.pixelColor(x, yy).lightness() < 128;
+            EXPECT_EQ(dark, number <= 5 || number == 49) << number;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include <utility>
@@ -92,6 +93,56 @@ protected:
     }
 };
 
+// The cross cells of the cross scheme: each part of the cross text (an "x" or
+// two blanks) takes one 6-pixel slot between two lines of the grey grid,
+// whatever the widths of the font's letters.
+class CWinCheckCrossDelegate : public QStyledItemDelegate
+{
+public:
+    static constexpr int kPitch = 6;
+    // The first slot's left edge, from the list's outer left edge: the grid's
+    // first cross line.
+    static constexpr int kFirstSlot = 80;
+
+    explicit CWinCheckCrossDelegate(CStyledListCtrl* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int row = index.row();
+        ListCellStyle* cell = m_list->CellStyle(row, index.column());
+        ListCellStyle* rowRecord = m_list->CellStyle(row, 0);
+        if (!cell || !rowRecord) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        const bool selected = option.state & QStyle::State_Selected;
+        const auto style = m_list->ResolveCellStyle(row, cell, rowRecord->rowStyle.get(),
+                                                    m_list->ColumnStyle(index.column()), selected);
+        p->save();
+        p->fillRect(option.rect, ToQColor(style.bkColor));
+        p->setPen(ToQColor(style.textColor));
+        // The slots stand where the grid's lines are: from the list's outer
+        // edge, moved with the horizontal scrolling as the cell is.
+        const int viewportLeft = m_list->viewport()->geometry().left();
+        const int scrolled = m_list->visualRect(m_list->model()->index(row, 0)).left();
+        int x = kFirstSlot - viewportLeft + scrolled;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        for (qsizetype i = 0; i < text.size(); x += kPitch) {
+            if (text[i] == QLatin1Char('x')) {
+                p->drawText(QRect(x, option.rect.top(), kPitch + 1, option.rect.height()), Qt::AlignCenter,
+                            QStringLiteral("x"));
+                ++i;
+            } else {
+                i += 2;
+            }
+        }
+        p->restore();
+    }
+
+private:
+    CStyledListCtrl* m_list;
+};
+
 CWinCheckPage::CWinCheckPage() : CDialog(kDlg255), m_model(g_cfg, [] { return g_cfg.Save(); })
 {
     using Image = ButtonLook::Image;
@@ -178,6 +229,7 @@ bool CWinCheckPage::OnInitDialog()
     ApplyButtonLooks(m_buttonTable);
 
     m_gridOverlay = std::make_unique<CWinCheckGridOverlay>(this);
+    m_crossDelegate = new CWinCheckCrossDelegate(&m_listResults);
     m_gridOverlay->setGeometry(m_listResults.geometry());
 
     // Today's date first, then the stored dates newest first; the averages.
@@ -262,6 +314,7 @@ void CWinCheckPage::RecreateList(bool bHeader, bool bCrossGrid)
     m_listResults.SetExtendedStyle(kRowListStyles);
     m_gridOverlay->setGeometry(m_listResults.geometry());
     m_gridOverlay->setVisible(bCrossGrid);
+    m_listResults.setItemDelegateForColumn(1, bCrossGrid ? m_crossDelegate : nullptr);
     m_gridOverlay->raise();
 }
 

@@ -16,6 +16,7 @@
 
 class QLineEdit;
 class CWinCheckGridOverlay;
+class CWinCheckCrossDelegate;
 
 // The page "Zerizuzuzidezav": costs, quotas and winnings of the current
 // system for a stored, typed or downloaded draw. The handlers read the
@@ -103,4 +104,5 @@ private:
     CImageButton m_btnSaturday;
     CBitmapProgressCtrl m_progress;
     std::unique_ptr<CWinCheckGridOverlay> m_gridOverlay;
+    CWinCheckCrossDelegate* m_crossDelegate = nullptr;  // owned by the list
 };
