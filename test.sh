@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal
-# build, and one with AddressSanitizer and UndefinedBehaviorSanitizer. Page
-# tests run on Qt's offscreen platform.
+# Installs what is missing, checks the formatting of the sources, then builds
+# and runs every test twice: a normal build, and one with AddressSanitizer and
+# UndefinedBehaviorSanitizer (warnings are errors in both); between them the
+# readers are fuzzed for a bounded time. Page tests run on Qt's offscreen
+# platform.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+
+echo "== Formatting"
+"$here/scripts/check-format.sh"
 
 echo "== Sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAVO_SANITIZE=ON -DKAVO_WERROR=ON \

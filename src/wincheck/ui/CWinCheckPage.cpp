@@ -419,8 +419,9 @@ void CWinCheckPage::OnCalculateWinnings()
             const DrawCellMark mark = row.marks[static_cast<std::size_t>(k)];
             if (mark == DrawCellMark::kPlain)
                 continue;
-            m_listResults.SetCellBkColor(item, k + 1, Rgb(mark == DrawCellMark::kHit ? kHitCellBackground : kBonusCellBackground),
-                                         true);
+            m_listResults.SetCellBkColor(
+                item, k + 1, Rgb(mark == DrawCellMark::kHit ? kHitCellBackground : kBonusCellBackground),
+                true);
             m_listResults.SetCellTextColor(item, k + 1, Rgb(kMarkedCellText), true);
             m_listResults.SetCellStyleFlags(item, k + 1, kMarkedCellFlags, true);
         }
