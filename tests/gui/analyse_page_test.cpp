@@ -777,3 +777,23 @@ TEST_F(AnalysePageTest, WinTableRefusesOtherRowSizesAndSmallSystems)
             "Fehler: Lottosystem hat weniger als 7 Systemzahlen!\r\nDie Operation wurde abgebrochen!"}));
     ExpectActionButtons(true);
 }
+
+TEST_F(AnalysePageTest, ClosingTheWindowDuringAnActionStopsItSilentlyThenCloses)
+{
+    std::vector<SystemRow> rows(300, Row({1, 2, 3, 4, 5, 6}));
+    SetSystem(rows, 6, 6);
+    bool bClosedWhileRunning = true;
+    Platform::Seams().drainEvents = [&] {
+        if (m_host.isVisible()) {
+            m_host.close();
+            bClosedWhileRunning = !m_host.isVisible();
+        }
+        QCoreApplication::processEvents();
+    };
+    Click(IDC_ANALYSE_COUNT_3ER);
+    EXPECT_FALSE(bClosedWhileRunning) << "the window waits for the action";
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(Rows(), 0) << "the count was stopped";
+    EXPECT_FALSE(m_host.isVisible());
+    ExpectActionButtons(true);
+}
