@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "analysis/AnalysisCommon.h"
@@ -35,6 +38,9 @@ enum AnalysePageIcon : int {
     kIconProgressFill = 254,
     kIconWinTable = 264,
 };
+
+// While rows are written, the event queue is drained this often.
+constexpr std::chrono::milliseconds kDrainInterval{50};
 
 // The background of a button under the pointer is its face lightened by this.
 constexpr int kHoverShade = 30;
@@ -291,9 +297,31 @@ void CAnalysePage::ShowCaptions(CAnalysePageModel::CaptionForm form, int nSystem
 
 AnalysisCallbacks CAnalysePage::ActionCallbacks(CLongWork& work, bool bEscapeOnly)
 {
+    // The computations show interim tables and test the abort keys at their
+    // own cadence, which for a fast run is far more often than a person can
+    // see or press a key. The page shows the newest interim table and tests
+    // the keys at most once per drain interval; before a test the newest
+    // table is shown, so that a cancelled run leaves the table it stopped at.
+    struct Pace
+    {
+        std::chrono::steady_clock::time_point lastTest{};
+        bool bTested = false;
+        std::optional<AnalysisTable> pending;
+    };
+    auto pace = std::make_shared<Pace>();
     AnalysisCallbacks cb = work.Callbacks();
     m_lastCancel = CAnalysePageModel::Cancel::kNone;
-    cb.cancelRequested = [this, bEscapeOnly] {
+    const bool bTables = static_cast<bool>(cb.showTable);
+    cb.cancelRequested = [this, &work, bEscapeOnly, pace] {
+        const auto now = std::chrono::steady_clock::now();
+        if (pace->bTested && now - pace->lastTest < kDrainInterval)
+            return false;
+        pace->bTested = true;
+        pace->lastTest = now;
+        if (pace->pending) {
+            ShowTable(work, *pace->pending);
+            pace->pending.reset();
+        }
         // The abort seam reports Escape or Ctrl held.
         const CAnalysePageModel::CancelSeams seams{
             [] { return Platform::IsAbortKeyDown(); },
@@ -303,8 +331,8 @@ AnalysisCallbacks CAnalysePage::ActionCallbacks(CLongWork& work, bool bEscapeOnl
         m_lastCancel = m_model.TestCancel(seams, bEscapeOnly);
         return m_lastCancel != CAnalysePageModel::Cancel::kNone;
     };
-    if (cb.showTable)
-        cb.showTable = [this, &work](const AnalysisTable& table) { ShowTable(work, table); };
+    if (bTables)
+        cb.showTable = [pace](const AnalysisTable& table) { pace->pending = table; };
     return cb;
 }
 
@@ -616,10 +644,16 @@ void CAnalysePage::OnWinTable()
     const AnalysisCallbacks cb = ActionCallbacks(work, true);
     const auto onStage = [&](const WinStage& stage, int firstRow, double total) {
         const int count = static_cast<int>(g_winPatterns.size());
+        // The stage's rows are drawn once, when they are all in; the queue is
+        // drained by time meanwhile, so that the window stays alive.
+        m_listResults.SetRedraw(false);
+        auto lastDrain = std::chrono::steady_clock::now();
         for (int i = 0; i < count; ++i) {
             const int r = firstRow + i;
-            if (r % 64 == 1)
+            if (const auto now = std::chrono::steady_clock::now(); now - lastDrain >= kDrainInterval) {
                 Platform::DrainEvents();
+                lastDrain = now;
+            }
             const WinPattern& pattern = g_winPatterns[static_cast<std::size_t>(i)];
             const int row =
                 AppendRow(WinTableRowTexts(bSummary, r, stage.label, i, count, pattern, total), nColumns);
@@ -627,6 +661,7 @@ void CAnalysePage::OnWinTable()
                 for (int c = 2; c <= lastCountColumn; ++c)
                     m_listResults.SetCellStyleFlags(row, c, ListCellStyle::kStrikeOut, false);
         }
+        m_listResults.SetRedraw(true);
         return false;
     };
     const int rc = RunWinTable(input, bSummary, 0, cb, onStage);
