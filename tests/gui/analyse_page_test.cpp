@@ -317,6 +317,21 @@ TEST_F(AnalysePageTest, AlleListsEveryCountAndKeepsTheButtonsDisabledThroughout)
     EXPECT_EQ(m_platform.messages.size(), 3u);
 }
 
+TEST_F(AnalysePageTest, AlleCountsTheSystemItStartedWith)
+{
+    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    // Another page replaces the system while "Alle" drains the queue.
+    Platform::Seams().drainEvents = [] {
+        if (g_nNumbersPerRow == 6)
+            SetSystem({Row({1, 2, 3})}, 3, 3);
+        QCoreApplication::processEvents();
+    };
+    Click(IDC_ANALYSE_COUNT_ALL);
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(Rows(), 10);
+    EXPECT_EQ(Cell(9, 1), "1 6-er oder 100.0000000 %");
+}
+
 TEST_F(AnalysePageTest, CancelledCountLeavesTheEmptyTableAndAMessage)
 {
     // More than 233 rows: the count tests the abort keys.

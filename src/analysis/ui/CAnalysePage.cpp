@@ -455,39 +455,56 @@ void CAnalysePage::OnShowSystem()
 
 // ------------------------------------------------------------ coverage counts
 
-bool CAnalysePage::RunCount(int k, CoverageResult* pResult)
+bool CAnalysePage::TakeCountInput(CountInput& input)
 {
     const CurrentSystemView system = CurrentSystem();
     if (!CAnalysePageModel::HasSystem(system.loaded, system.nSystemNumbers, system.RowCount())) {
         RefuseWithoutSystem();
         return false;
     }
-    if (system.nNumbersPerRow < k) {
+    input.rows.assign(system.rows.begin(), system.rows.end());
+    input.nNumbersPerRow = system.nNumbersPerRow;
+    input.nSystemNumbers = system.nSystemNumbers;
+    return true;
+}
+
+void CAnalysePage::RunSingleCount(int k)
+{
+    CountInput input;
+    if (TakeCountInput(input))
+        RunCount(k, input, nullptr);
+}
+
+bool CAnalysePage::RunCount(int k, const CountInput& input, CoverageResult* pResult)
+{
+    if (input.nNumbersPerRow < k) {
         Platform::MessageBox(QString::fromUtf8(CoverageTooFewNumbersText(k)));
         return false;
     }
     if (!BeginAction())
         return false;
-    ShowCaptions(CAnalysePageModel::CaptionForm::kA, system.nSystemNumbers, system.RowCount(),
-                 system.nNumbersPerRow);
+    ShowCaptions(CAnalysePageModel::CaptionForm::kA, input.nSystemNumbers,
+                 static_cast<int>(input.rows.size()), input.nNumbersPerRow);
     const bool bBatch = m_model.BatchRunning();
     if (!bBatch)
         RecreateList(TwoColumnTableColumns(kCoverageParameterWidth, kCoverageValueWidth));
     CLongWork work(&m_progress, nullptr);
     const AnalysisCallbacks cb = ActionCallbacks(work);
     CoverageResult result;
-    const int rc = RunCoverageCount(k, cb, result);
+    g_coverageResults[k - 2].nCovered = 0;
+    const int rc = CountCoverage(input.rows, input.nNumbersPerRow, k, input.nSystemNumbers, cb, result);
     bool bDone = false;
     switch (rc) {
         case kAnalysisOk: {
             bDone = true;
+            g_coverageResults[k - 2] = result;
             Platform::DrainEvents();
             m_progress.SetPos(0);
             if (pResult != nullptr)
                 *pResult = result;
             if (!bBatch) {
                 AnalysisTable table;
-                for (const auto& row : CoverageTableRows(k, system.nSystemNumbers, result))
+                for (const auto& row : CoverageTableRows(k, input.nSystemNumbers, result))
                     table.rows.push_back(row);
                 AppendTableRows(table);
             }
@@ -508,21 +525,19 @@ bool CAnalysePage::RunCount(int k, CoverageResult* pResult)
 
 void CAnalysePage::OnAnalyseAll()
 {
-    const CurrentSystemView system = CurrentSystem();
-    if (!CAnalysePageModel::HasSystem(system.loaded, system.nSystemNumbers, system.RowCount())) {
-        RefuseWithoutSystem();
+    // One system for all five counts, whatever happens meanwhile.
+    CountInput input;
+    if (!TakeCountInput(input))
         return;
-    }
-    const int nSystemNumbers = system.nSystemNumbers;
     if (!m_model.BeginBatch())
         return;
     RecreateList(TwoColumnTableColumns(kCoverageParameterWidth, kCoverageValueWidth));
     ShowActionButtons();
     for (int k = 2; k <= 6; ++k) {
         CoverageResult result;
-        if (RunCount(k, &result) && result.nCovered != 0) {
+        if (RunCount(k, input, &result) && result.nCovered != 0) {
             AnalysisTable table;
-            for (const auto& row : CoverageTableRows(k, nSystemNumbers, result))
+            for (const auto& row : CoverageTableRows(k, input.nSystemNumbers, result))
                 table.rows.push_back(row);
             AppendTableRows(table);
         }

@@ -47,11 +47,11 @@ protected:
 private:
     // --- handlers ---
     void OnShowSystem();
-    void OnAnalyse2er() { RunCount(2, nullptr); }
-    void OnAnalyse3er() { RunCount(3, nullptr); }
-    void OnAnalyse4er() { RunCount(4, nullptr); }
-    void OnAnalyse5er() { RunCount(5, nullptr); }
-    void OnAnalyse6er() { RunCount(6, nullptr); }
+    void OnAnalyse2er() { RunSingleCount(2); }
+    void OnAnalyse3er() { RunSingleCount(3); }
+    void OnAnalyse4er() { RunSingleCount(4); }
+    void OnAnalyse5er() { RunSingleCount(5); }
+    void OnAnalyse6er() { RunSingleCount(6); }
     void OnAnalyseAll();
     void OnSystemTest();
     void OnCheckGuarantee3() { RunGuarantee(3); }
@@ -90,9 +90,20 @@ private:
     static int CompareRowKeys(std::uintptr_t left, std::uintptr_t right, std::uintptr_t sortData);
 
     // --- the actions ---
+    // What a count reads of the current system, taken once at the start of
+    // a count or of "Alle".
+    struct CountInput
+    {
+        std::vector<SystemRow> rows;
+        int nNumbersPerRow = 0;
+        int nSystemNumbers = 0;
+    };
+    // The current system for a count, or false (the list emptied) without one.
+    bool TakeCountInput(CountInput& input);
+    void RunSingleCount(int k);
     // The k-er count; within "Alle" it writes no rows and reports its result.
     // True when the count ran to its end.
-    bool RunCount(int k, CoverageResult* pResult);
+    bool RunCount(int k, const CountInput& input, CoverageResult* pResult);
     void RunGuarantee(int k);
     void DownloadLatestDraw(bool bSaturday);
     void ShowDrawNumbers();
