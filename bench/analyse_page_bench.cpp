@@ -11,58 +11,20 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <algorithm>
 #include <filesystem>
-#include <random>
 #include <vector>
 
+#include "BenchSystems.h"
 #include "analysis/AnalysisSnapshot.h"
 #include "analysis/GuaranteeCheck.h"
 #include "analysis/SystemTest.h"
 #include "analysis/WinTable.h"
 #include "analysis/ui/AnalysePageTemplate.h"
 #include "analysis/ui/CAnalysePage.h"
-#include "catalogue/wheels33/Wheels33.h"
 #include "platform/Platform.h"
 #include "system/CurrentSystem.h"
 
 namespace {
-
-std::vector<SystemRow> RandomSystem(unsigned seed, int sz, int nRows)
-{
-    std::mt19937 rng(seed);
-    std::vector<int> pool(static_cast<std::size_t>(sz));
-    for (int i = 0; i < sz; ++i)
-        pool[static_cast<std::size_t>(i)] = i + 1;
-    std::vector<SystemRow> rows;
-    for (int r = 0; r < nRows; ++r) {
-        for (int i = 0; i < 6; ++i)
-            std::swap(pool[static_cast<std::size_t>(i)],
-                      pool[static_cast<std::size_t>(i) + rng() % static_cast<unsigned>(sz - i)]);
-        std::vector<int> v(pool.begin(), pool.begin() + 6);
-        std::sort(v.begin(), v.end());
-        SystemRow row;
-        for (int i = 0; i < 6; ++i)
-            row.num[i] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::vector<SystemRow> Wheel49()
-{
-    const WheelIndexTable t = Wheel33Table(49);
-    if (t.size() != 1259)
-        return RandomSystem(1259, 49, 1259);
-    std::vector<SystemRow> rows;
-    for (const WheelIndexRow& w : t) {
-        SystemRow r;
-        for (int i = 0; i < 6; ++i)
-            r.num[i] = w[static_cast<std::size_t>(i)];
-        rows.push_back(r);
-    }
-    return rows;
-}
 
 void MakeCurrent(const std::vector<SystemRow>& rows)
 {
