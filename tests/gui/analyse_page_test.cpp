@@ -812,3 +812,17 @@ TEST_F(AnalysePageTest, ClosingTheWindowDuringAnActionStopsItSilentlyThenCloses)
     EXPECT_FALSE(m_host.isVisible());
     ExpectActionButtons(true);
 }
+
+TEST_F(AnalysePageTest, EndingTheWindowDuringAnActionStopsItSilently)
+{
+    std::vector<SystemRow> rows(300, Row({1, 2, 3, 4, 5, 6}));
+    SetSystem(rows, 6, 6);
+    Platform::Seams().drainEvents = [&] {
+        m_host.hide();
+        QCoreApplication::processEvents();
+    };
+    Click(IDC_ANALYSE_COUNT_3ER);
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(Rows(), 0) << "the count was stopped";
+    ExpectActionButtons(true);
+}

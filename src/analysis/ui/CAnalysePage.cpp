@@ -248,10 +248,17 @@ bool CAnalysePage::OnInitDialog()
 
 bool CAnalysePage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Close && watched == window() && m_model.ActionRunning()) {
-        m_model.RequestClose();
-        event->ignore();
-        return true;
+    if (watched == window() && m_model.ActionRunning()) {
+        // The close box: the window closes once the action has stopped.
+        if (event->type() == QEvent::Close) {
+            m_model.RequestClose();
+            event->ignore();
+            return true;
+        }
+        // The window ended by the program (its Close button), not minimised:
+        // the action stops as well.
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            m_model.RequestClose();
     }
     return CDialog::eventFilter(watched, event);
 }
@@ -276,7 +283,7 @@ void CAnalysePage::EndAction()
 {
     m_model.EndAction();
     ShowActionButtons();
-    if (m_model.MayCloseNow())
+    if (m_model.MayCloseNow() && window()->isVisible())
         window()->close();
 }
 
@@ -553,7 +560,7 @@ void CAnalysePage::OnAnalyseAll()
     }
     m_model.EndBatch();
     ShowActionButtons();
-    if (m_model.MayCloseNow())
+    if (m_model.MayCloseNow() && window()->isVisible())
         window()->close();
 }
 
