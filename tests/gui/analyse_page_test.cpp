@@ -1,6 +1,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -161,6 +162,28 @@ TEST_F(AnalysePageTest, StartsEmptyWithTodayAndTheStoredDatesNewestFirst)
     EXPECT_EQ(entries.value(1), "05.02.2011");
     EXPECT_EQ(entries.last(), "05.01.2011");
     EXPECT_EQ(Combo()->GetWindowText(), QString::fromStdString(today));
+}
+
+TEST_F(AnalysePageTest, StartedOnAStoredDrawDateShowsThatDrawOnce)
+{
+    std::tm noon{};
+    noon.tm_mday = 5;
+    noon.tm_mon = 0;
+    noon.tm_year = 111;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    m_platform.now = std::mktime(&noon);
+    QWidget host;
+    CAnalysePage page;
+    page.Create(&host);
+    auto* combo = page.Item<CComboBox>(IDC_ANALYSE_DRAW_DATE);
+    ASSERT_EQ(combo->GetCount(), 10);
+    EXPECT_EQ(combo->GetLBText(0), "05.01.2011");
+    EXPECT_EQ(combo->GetLBText(1), "05.02.2011");
+    const EnteredDraw stored = ReadStoredDrawEntries(g_cfg)[0].numbers;
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(page.GetDlgItemText(kDrawIds[k]), QString::number(stored[static_cast<std::size_t>(k)]))
+            << k;
 }
 
 TEST_F(AnalysePageTest, EveryActionWithoutASystemOnlyEmptiesTheList)
@@ -510,6 +533,20 @@ TEST_F(AnalysePageTest, WinCheckListsWinningRowsWithTextsAndColours)
     }
     EXPECT_EQ(Page().Item<CBitmapProgressCtrl>(IDC_ANALYSE_PROGRESS)->GetPos(), 99);
     ExpectActionButtons(true);
+}
+
+TEST_F(AnalysePageTest, WinCheckOfASevenNumberSystemJudgesItsSixNumberRows)
+{
+    SetSevenNumberFullSystem();
+    EnterDraw({1, 2, 3, 4, 5, 6, 7});
+    Click(IDC_ANALYSE_CHECK_WIN);
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 7 Spielreihen");
+    EXPECT_EQ(List()->columnWidth(7), 120);
+    ASSERT_EQ(Rows(), 7);
+    EXPECT_EQ(Cell(0, 0), "Reihe     1-1");
+    EXPECT_TRUE(Cell(0, 7).startsWith("6:  ")) << Cell(0, 7).toStdString();
+    EXPECT_EQ(Cell(6, 0), "Reihe     1-7");
+    EXPECT_TRUE(Cell(6, 7).endsWith("+ZZ:   7")) << Cell(6, 7).toStdString();
 }
 
 TEST_F(AnalysePageTest, WinCheckComparesWholeNumbers)
