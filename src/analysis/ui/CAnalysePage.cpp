@@ -701,6 +701,8 @@ void CAnalysePage::OnWinTable()
         Platform::MessageBox(QString::fromUtf8(kTextTooManyResultRows));
     } else if (rc == kAnalysisNoMemory) {
         Platform::MessageBox(QString::fromUtf8(kTextNoMemory));
+    } else if (rc == kAnalysisThreadFailed) {
+        Platform::MessageBox(Utf8(WorkerStartFailedText(LastUnstartedWorker())));
     }
     EndAction();
 }
