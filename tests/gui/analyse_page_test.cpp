@@ -695,7 +695,8 @@ TEST_F(AnalysePageTest, DownloadsFillTheEntryOnlyFromCompleteDocuments)
         LocalHttpServer::Reply reply;
         bool bTaken;
     };
-    const std::string binary("\x00\xff<datum>\x01\x02</datum>\x80", 27);
+    const char rawBytes[] = "\x00\xff<datum>\x01\x02</datum>\x80";
+    const std::string binary(rawBytes, sizeof rawBytes - 1);
     const Case cases[] = {
         {"an error page", {404, "<html><body>Nicht gefunden</body></html>", {}, true}, false},
         {"an empty answer", {200, "", {}, true}, false},
