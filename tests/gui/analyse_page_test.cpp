@@ -775,11 +775,35 @@ TEST_F(AnalysePageTest, DetailWinTableListsStagesAndWritesThePage)
     EXPECT_TRUE(m_platform.messages.empty());
     EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Anzahl der Gewinne der Klassen. 7 SZ, 7 Spiele");
     EXPECT_EQ(List()->GetColumnCount(), 11);
-    ASSERT_GE(Rows(), 8);
-    EXPECT_EQ(Cell(0, 0), "0001  ");
-    // Three correct: every draw leaves four rows with three hits.
-    EXPECT_EQ(Cell(0, 8), "  4");
-    EXPECT_EQ(Cell(0, 10), "100.000000");
+    // One pattern a stage: with m of the seven drawn, the rows that leave out
+    // an undrawn number have m hits, the others m - 1; the bonus number is in
+    // every row but the one that leaves it out.
+    ASSERT_EQ(Rows(), 8);
+    EXPECT_EQ(Column(0),
+              (QStringList{"0001  ", "0002  ", "0003  ", "0004  ", "0005  ", "0006  ", "0007  ", "0008  "}));
+    EXPECT_EQ(Column(9), (QStringList{"35", "140", "35", "105", "21", "42", "7", "7"}));
+    EXPECT_EQ(Column(10), QStringList(8, "100.000000"));
+    struct Counts
+    {
+        int row;
+        QStringList cells;  // 6er, 5Zz, 5er, 4Zz, 4er, 3Zz, 3er
+    };
+    const Counts counts[] = {
+        {0, {"  -", "  -", "  -", "  -", "  -", "  -", "  4"}},
+        {1, {"  -", "  -", "  -", "  -", "  -", "  3", "  1"}},
+        {2, {"  -", "  -", "  -", "  -", "  3", "  -", "  4"}},
+        {3, {"  -", "  -", "  -", "  2", "  1", "  4", "  -"}},
+        {4, {"  -", "  -", "  2", "  -", "  5", "  -", "  -"}},
+        {5, {"  -", "  1", "  1", "  5", "  -", "  -", "  -"}},
+        {6, {"  1", "  -", "  6", "  -", "  -", "  -", "  -"}},
+        {7, {"  1", "  6", "  -", "  -", "  -", "  -", "  -"}},
+    };
+    for (const Counts& c : counts) {
+        QStringList cells;
+        for (int col = 2; col <= 8; ++col)
+            cells << Cell(c.row, col);
+        EXPECT_EQ(cells, c.cells) << c.row;
+    }
     EXPECT_EQ(Page().Item<CBitmapProgressCtrl>(IDC_ANALYSE_PROGRESS)->GetPos(), 99);
     ExpectActionButtons(true);
 
@@ -788,6 +812,13 @@ TEST_F(AnalysePageTest, DetailWinTableListsStagesAndWritesThePage)
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(page.find("<title>Gewinntabelle A&amp;B &lt;7&gt; - KAVO</title>\r\n"), std::string::npos);
     EXPECT_NE(page.find("mit <strong>7 Systemzahlen</strong> in <strong>7 Spielreihen</strong>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td width=\"51\">-</td><td width=\"51\">-</td><td width=\"51\">-</td>"
+                        "<td width=\"51\">-</td><td width=\"51\">-</td><td width=\"51\">-</td>"
+                        "<td width=\"51\">4</td>\r\n    <td>35</td>\r\n    <td>100.000000</td>\r\n</tr>\r\n"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td>1</td><td>6</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td>\r\n    "
+                        "<td>7</td>\r\n    <td>100.000000</td>\r\n</tr>\r\n"),
               std::string::npos);
     std::size_t nRowsInPage = 0;
     for (std::size_t at = page.find("<tr class=\"z"); at != std::string::npos;
