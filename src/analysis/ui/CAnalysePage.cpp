@@ -55,6 +55,13 @@ constexpr int kDrawNumberIds[7] = {
 constexpr unsigned kRowListStyle =
     LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
 
+// The ten stored draws as the configuration holds them now: the page's one
+// reader of them.
+StoredDrawEntries StoredDraws()
+{
+    return ReadStoredDrawEntries(g_cfg);
+}
+
 QString Utf8(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -232,7 +239,7 @@ bool CAnalysePage::OnInitDialog()
 
     // The date list: today first, then the stored dates newest first.
     const std::string today = TodayDrawDateText(Platform::Now());
-    m_dateEntries = DrawDateComboEntries(today, ReadStoredDrawEntries(g_cfg));
+    m_dateEntries = DrawDateComboEntries(today, StoredDraws());
     UpdateData(true);
     m_comboDrawDate.ResetContent();
     for (const std::string& date : m_dateEntries)
@@ -784,7 +791,7 @@ void CAnalysePage::OnDrawDateEditChange()
     // Only the date is read: the number fields are read when an action
     // needs them, so a field without a number prompts once, not per key.
     m_strDrawDate = m_comboDrawDate.GetWindowText().toStdString();
-    if (const auto draw = DrawEntryTextChanged(m_strDrawDate, ReadStoredDrawEntries(g_cfg))) {
+    if (const auto draw = DrawEntryTextChanged(m_strDrawDate, StoredDraws())) {
         m_drawNumbers = *draw;
         ShowDrawNumbers();
     }
@@ -795,7 +802,7 @@ void CAnalysePage::OnDrawDateCloseUp()
     const int selected = m_comboDrawDate.GetCurSel();
     UpdateData(true);
     const DrawEntryUpdate update = DrawEntryCloseUp(
-        selected, m_dateEntries, m_comboDrawDate.GetWindowText().toStdString(), ReadStoredDrawEntries(g_cfg));
+        selected, m_dateEntries, m_comboDrawDate.GetWindowText().toStdString(), StoredDraws());
     m_strDrawDate = update.dateText;
     m_drawNumbers = update.numbers;
     UpdateData(false);
