@@ -443,9 +443,8 @@ void CAnalysePage::OnGrafisch()
 void CAnalysePage::OnShowSystem()
 {
     const CurrentSystemView system = CurrentSystem();
-    m_listResults.DeleteAllItems();
     if (!CAnalysePageModel::HasSystem(system.loaded, system.nSystemNumbers, system.RowCount())) {
-        m_rowTexts.clear();
+        RefuseWithoutSystem();
         return;
     }
     if (!BeginAction())
@@ -621,8 +620,7 @@ void CAnalysePage::RunGuarantee(int k)
     const int rc = RunGuaranteeCheckOnCurrentSystem(k, cb, result);
     if (rc == kAnalysisOk) {
         ShowTable(work, GuaranteeFinalTable(k, nSystemNumbers, result, nNumbersPerRow));
-        if (result.bKept)
-            Platform::DrainEvents();
+        Platform::DrainEvents();
         m_progress.SetPos(GuaranteeFinalProgress(result));
     } else if (rc == kAnalysisCancelled) {
         ReportCancel();
