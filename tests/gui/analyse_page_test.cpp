@@ -237,6 +237,16 @@ TEST_F(AnalysePageTest, ShowsThePlainLayoutWithCaptionAndLabels)
     EXPECT_EQ(Column(0), labels);
 }
 
+TEST_F(AnalysePageTest, ASystemLargerThanTheListShowsItsFirstRowsAndItsTrueCount)
+{
+    SetSystem(std::vector<SystemRow>(50001, Row({1, 2, 3, 4, 5, 6})), 6, 6);
+    Click(IDC_ANALYSE_SHOW_SYSTEM);
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 6 SZ, 50001 Spielreihen");
+    ASSERT_EQ(Rows(), 50000);
+    EXPECT_EQ(Cell(49999, 0), "Reihe 50000");
+    ExpectActionButtons(true);
+}
+
 TEST_F(AnalysePageTest, GrafischTakesEffectAtTheNextDisplay)
 {
     SetSystem({Row({3, 12, 49, 20, 21, 22})}, 6, 6);
