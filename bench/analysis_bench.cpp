@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../tests/core/analysis_reference.h"
+#include "BenchSystems.h"
 #include "analysis/AnalysisSnapshot.h"
 #include "analysis/CandidateDraws.h"
 #include "analysis/CoverageCounts.h"
@@ -19,41 +20,6 @@
 #include "catalogue/wheels33/Wheels33.h"
 
 namespace {
-
-std::vector<SystemRow> RandomSystem(unsigned seed, int sz, int nRows)
-{
-    std::mt19937 rng(seed);
-    std::vector<int> pool(sz);
-    for (int i = 0; i < sz; ++i)
-        pool[i] = i + 1;
-    std::vector<SystemRow> rows;
-    for (int r = 0; r < nRows; ++r) {
-        for (int i = 0; i < 6; ++i)
-            std::swap(pool[i], pool[i + rng() % (sz - i)]);
-        std::vector<int> v(pool.begin(), pool.begin() + 6);
-        std::sort(v.begin(), v.end());
-        SystemRow row;
-        for (int i = 0; i < 6; ++i)
-            row.num[i] = static_cast<std::uint8_t>(v[i]);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::vector<SystemRow> Wheel49()
-{
-    const WheelIndexTable t = Wheel33Table(49);
-    if (t.size() != 1259)
-        return RandomSystem(1259, 49, 1259);
-    std::vector<SystemRow> rows;
-    for (const WheelIndexRow& w : t) {
-        SystemRow r;
-        for (int i = 0; i < 6; ++i)
-            r.num[i] = w[i];
-        rows.push_back(r);
-    }
-    return rows;
-}
 
 const std::vector<SystemRow>& System(int which)
 {

@@ -6,9 +6,30 @@
 #include <condition_variable>
 #include <mutex>
 #include <new>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
+
+namespace {
+
+int g_nLastUnstartedWorker = 0;
+
+}  // namespace
+
+int LastUnstartedWorker()
+{
+    return g_nLastUnstartedWorker;
+}
+
+std::string WorkerStartFailedText(int worker)
+{
+    std::string text = "Problem beim Erstellen von Thread C";
+    if (worker >= 0 && worker < 10)
+        text += '0';
+    text += std::to_string(worker);
+    return text;
+}
 
 #include "analysis/Binomial.h"
 #include "analysis/WinStageScorer.h"
@@ -148,6 +169,7 @@ int ScoreOnWorkers(StagePass& pass, int nThreads)
         for (int t = 0; t < nThreads; ++t)
             workers.threads.emplace_back(work);
     } catch (const std::system_error&) {
+        g_nLastUnstartedWorker = static_cast<int>(workers.threads.size()) + 1;
         return kAnalysisThreadFailed;
     }
     while (true) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "analysis/AnalysisCommon.h"
@@ -44,6 +45,12 @@ struct WinStagePair
 // Unless kAnalysisOk, both lists are empty.
 int RunWinStagePass(const WinTableInput& in, int m, bool plain, bool bonus, std::size_t rowsLeft,
                     int nThreads, const AnalysisCallbacks& cb, WinStagePair& out);
+
+// The worker (1 to 8) that the last pass answering kAnalysisThreadFailed
+// could not start, and the message naming it ("Problem beim Erstellen von
+// Thread C01" to "... C08").
+int LastUnstartedWorker();
+std::string WorkerStartFailedText(int worker);
 
 // One stage alone, unbounded.
 int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, const AnalysisCallbacks& cb,

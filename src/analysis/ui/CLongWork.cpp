@@ -45,9 +45,12 @@ void CLongWork::ShowTable(const AnalysisTable& table)
         list.SetColumnWidth(0, table.parameterWidth);
         list.SetColumnWidth(1, table.valueWidth);
     }
+    // Each row carries its index as item data, so that its owner can sort
+    // the rows by the texts it keeps.
     int row = 0;
     for (const auto& texts : table.rows) {
-        list.InsertItem(row, QString::fromStdString(texts[0]));
+        list.InsertItem(LVIF_TEXT | LVIF_PARAM, row, QString::fromStdString(texts[0]), 0, 0, 0,
+                        static_cast<std::uintptr_t>(row));
         list.SetItemText(row, 1, QString::fromStdString(texts[1]));
         ++row;
     }

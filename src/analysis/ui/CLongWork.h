@@ -26,7 +26,8 @@ public:
     // The cancel test: an abort key held now, or, once the queue has been
     // drained, held then.
     static bool CancelRequested();
-    // Shows a two-column table in the list in place of what it showed.
+    // Shows a two-column table in the list in place of what it showed; row
+    // r has r as its item data.
     void ShowTable(const AnalysisTable& table);
 
 private:

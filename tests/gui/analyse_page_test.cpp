@@ -1,0 +1,907 @@
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "LocalHttpServer.h"
+#include "analysis/AnalysePageModel.h"
+#include "analysis/DrawEntry.h"
+#include "analysis/DrawResultDocument.h"
+#include "analysis/ui/AnalysePageTemplate.h"
+#include "analysis/ui/CAnalysePage.h"
+#include "app/ProgramState.h"
+#include "config/AppConfig.h"
+#include "config/MakerServers.h"
+#include "controls/CBitmapProgressCtrl.h"
+#include "controls/CStyledListCtrl.h"
+#include "platform/CComboBox.h"
+#include "system/CurrentSystem.h"
+#include "system/MainTitle.h"
+
+namespace {
+
+constexpr int kDrawIds[7] = {IDC_ANALYSE_DRAW_NUMBER1, IDC_ANALYSE_DRAW_NUMBER2, IDC_ANALYSE_DRAW_NUMBER3,
+                             IDC_ANALYSE_DRAW_NUMBER4, IDC_ANALYSE_DRAW_NUMBER5, IDC_ANALYSE_DRAW_NUMBER6,
+                             IDC_ANALYSE_DRAW_BONUS};
+
+SystemRow Row(std::initializer_list<int> numbers)
+{
+    SystemRow row{};
+    int i = 0;
+    for (int n : numbers)
+        row.num[i++] = static_cast<std::uint8_t>(n);
+    return row;
+}
+
+// A current system of the given rows and numbers per row; a seven-number
+// system gets its six-number rows too (the k-th leaves out place 7 - k).
+void SetSystem(const std::vector<SystemRow>& rows, int nNumbersPerRow, int nSystemNumbers)
+{
+    g_systemRows = rows;
+    g_nRows = static_cast<int>(rows.size());
+    g_nNumbersPerRow = nNumbersPerRow;
+    g_expandedRows.clear();
+    if (nNumbersPerRow == 7)
+        for (const SystemRow& row : rows)
+            for (int k = 1; k <= 7; ++k) {
+                SystemRow six{};
+                int j = 0;
+                for (int p = 0; p < 7; ++p)
+                    if (p != 7 - k)
+                        six.num[j++] = row.num[p];
+                g_expandedRows.push_back(six);
+            }
+    SetSystemNumberCount(nSystemNumbers);
+    g_bSystemLoaded = true;
+}
+
+void SetSevenNumberFullSystem()
+{
+    SetSystem({Row({1, 2, 3, 4, 5, 6, 7})}, 7, 7);
+}
+
+class AnalysePageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetProgramState();
+        m_page = std::make_unique<CAnalysePage>();
+        m_page->Create(&m_host);
+        m_host.resize(m_page->size());
+        m_page->show();
+        m_host.show();
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        ResetProgramState();
+    }
+
+    CAnalysePage& Page() { return *m_page; }
+    CStyledListCtrl* List() { return m_page->Item<CStyledListCtrl>(IDC_ANALYSE_RESULTS); }
+    CComboBox* Combo() { return m_page->Item<CComboBox>(IDC_ANALYSE_DRAW_DATE); }
+    QString Text(int id) { return m_page->GetDlgItemText(id); }
+    void Click(int id) { ClickButton(Page(), id); }
+
+    int Rows() { return List()->GetItemCount(); }
+    QString Cell(int row, int column) { return List()->GetItemText(row, column); }
+    QStringList Column(int column)
+    {
+        QStringList out;
+        for (int r = 0; r < Rows(); ++r)
+            out << Cell(r, column);
+        return out;
+    }
+    QStringList Headings()
+    {
+        QStringList out;
+        for (int c = 0; c < List()->columnCount(); ++c)
+            out << List()->headerItem()->text(c);
+        return out;
+    }
+    void EnterDraw(const std::array<int, 7>& draw)
+    {
+        for (int k = 0; k < 7; ++k)
+            Page().SetDlgItemText(kDrawIds[k], QString::number(draw[static_cast<std::size_t>(k)]));
+    }
+    std::array<QString, 7> ShownDraw()
+    {
+        std::array<QString, 7> out;
+        for (int k = 0; k < 7; ++k)
+            out[static_cast<std::size_t>(k)] = Text(kDrawIds[k]);
+        return out;
+    }
+    static std::array<QString, 7> DrawTexts(const std::array<int, 7>& draw)
+    {
+        std::array<QString, 7> out;
+        for (int k = 0; k < 7; ++k)
+            out[static_cast<std::size_t>(k)] = QString::number(draw[static_cast<std::size_t>(k)]);
+        return out;
+    }
+    void ExpectActionButtons(bool enabled)
+    {
+        for (int id : CAnalysePageModel::kActionButtonIds)
+            EXPECT_EQ(Page().IsDlgItemEnabled(id), enabled) << id;
+    }
+
+    ScriptedPlatform m_platform;
+    QWidget m_host;
+    std::unique_ptr<CAnalysePage> m_page;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- start-up
+
+TEST_F(AnalysePageTest, StartsEmptyWithTodayAndTheStoredDatesNewestFirst)
+{
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(List()->GetColumnCount(), 0);
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften");
+    EXPECT_EQ(Text(IDC_ANALYSE_NUMBER_COUNT), "xx");
+    EXPECT_FALSE(Page().IsDlgItemEnabled(IDC_ANALYSE_SAVE_DRAW));
+    ExpectActionButtons(true);
+
+    // The default draws are stored oldest first, 05.01.2011 in slot 0.
+    const std::string today = TodayDrawDateText(m_platform.now);
+    QStringList entries;
+    for (int i = 0; i < Combo()->GetCount(); ++i)
+        entries << Combo()->GetLBText(i);
+    QStringList expected{QString::fromStdString(today)};
+    for (const std::string& date : NewestFirstDates(ReadStoredDraws(g_cfg)))
+        expected << QString::fromStdString(date);
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(entries.value(1), "05.02.2011");
+    EXPECT_EQ(entries.last(), "05.01.2011");
+    EXPECT_EQ(Combo()->GetWindowText(), QString::fromStdString(today));
+}
+
+TEST_F(AnalysePageTest, StartedOnAStoredDrawDateShowsThatDrawOnce)
+{
+    std::tm noon{};
+    noon.tm_mday = 5;
+    noon.tm_mon = 0;
+    noon.tm_year = 111;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    m_platform.now = std::mktime(&noon);
+    QWidget host;
+    CAnalysePage page;
+    page.Create(&host);
+    auto* combo = page.Item<CComboBox>(IDC_ANALYSE_DRAW_DATE);
+    ASSERT_EQ(combo->GetCount(), 10);
+    EXPECT_EQ(combo->GetLBText(0), "05.01.2011");
+    EXPECT_EQ(combo->GetLBText(1), "05.02.2011");
+    const EnteredDraw stored = ReadStoredDraws(g_cfg)[0].numbers;
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(page.GetDlgItemText(kDrawIds[k]), QString::number(stored[static_cast<std::size_t>(k)]))
+            << k;
+}
+
+TEST_F(AnalysePageTest, EveryActionWithoutASystemOnlyEmptiesTheList)
+{
+    const int actions[] = {IDC_ANALYSE_SHOW_SYSTEM, IDC_ANALYSE_SYSTEM_TEST, IDC_ANALYSE_GUARANTEE3,
+                           IDC_ANALYSE_GUARANTEE4,  IDC_ANALYSE_GUARANTEE5,  IDC_ANALYSE_COUNT_ALL,
+                           IDC_ANALYSE_CHECK_WIN,   IDC_ANALYSE_COUNT_2ER,   IDC_ANALYSE_COUNT_6ER};
+    for (int id : actions) {
+        // A table from an earlier action, then the system goes.
+        SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+        Click(IDC_ANALYSE_COUNT_2ER);
+        ASSERT_EQ(Rows(), 2);
+        const QString caption = Text(IDC_ANALYSE_GROUP_RESULTS);
+        g_bSystemLoaded = false;
+
+        Click(id);
+        EXPECT_EQ(Rows(), 0) << id;
+        EXPECT_EQ(List()->GetColumnCount(), 2) << id;
+        EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), caption) << id;
+        EXPECT_TRUE(m_platform.messages.empty()) << id;
+        ExpectActionButtons(true);
+    }
+}
+
+// ---------------------------------------------------------------- Anzeigen
+
+TEST_F(AnalysePageTest, ShowsThePlainLayoutWithCaptionAndLabels)
+{
+    std::vector<SystemRow> rows;
+    for (int r = 0; r < 12; ++r)
+        rows.push_back(Row({1 + r, 10 + r, 20, 30, 40, 49}));
+    SetSystem(rows, 6, 26);
+
+    Click(IDC_ANALYSE_SHOW_SYSTEM);
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 26 SZ, 12 Spielreihen");
+    EXPECT_EQ(Text(IDC_ANALYSE_NUMBER_COUNT), "26");
+    EXPECT_EQ(Headings(), (QStringList{"Reihe", "  1", "  2", "  3", "  4", "  5", "  6"}));
+    ASSERT_EQ(Rows(), 12);
+    EXPECT_EQ(Cell(0, 0), "Reihe     1");
+    EXPECT_EQ(Cell(9, 0), "Reihe   10");
+    EXPECT_EQ(Cell(0, 1), "  1");
+    EXPECT_EQ(Cell(11, 2), "21");
+    EXPECT_EQ(List()->GetExtendedStyle(),
+              unsigned{LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB});
+    EXPECT_TRUE(List()->IsRedrawOn());
+    ExpectActionButtons(true);
+
+    // Pressing it again gives the same list.
+    const QStringList labels = Column(0);
+    Click(IDC_ANALYSE_SHOW_SYSTEM);
+    EXPECT_EQ(Column(0), labels);
+}
+
+TEST_F(AnalysePageTest, ASystemLargerThanTheListShowsItsFirstRowsAndItsTrueCount)
+{
+    SetSystem(std::vector<SystemRow>(50001, Row({1, 2, 3, 4, 5, 6})), 6, 6);
+    Click(IDC_ANALYSE_SHOW_SYSTEM);
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 6 SZ, 50001 Spielreihen");
+    ASSERT_EQ(Rows(), 50000);
+    EXPECT_EQ(Cell(49999, 0), "Reihe 50000");
+    ExpectActionButtons(true);
+}
+
+TEST_F(AnalysePageTest, GrafischTakesEffectAtTheNextDisplay)
+{
+    SetSystem({Row({3, 12, 49, 20, 21, 22})}, 6, 6);
+    Click(IDC_ANALYSE_SHOW_SYSTEM);
+    ASSERT_EQ(List()->GetColumnCount(), 7);
+
+    Click(IDC_ANALYSE_GRAFISCH);
+    EXPECT_EQ(List()->GetColumnCount(), 7) << "the tick alone changes nothing";
+
+    Click(IDC_ANALYSE_SHOW_SYSTEM);
+    EXPECT_EQ(Headings(), (QStringList{"Reihe", "Kreuzchen-Abrollschema"}));
+    const QString cross = Cell(0, 1);
+    ASSERT_EQ(cross.size(), 50);
+    for (int k = 1; k <= 50; ++k) {
+        const bool marked = k == 3 || k == 12 || k == 49 || k == 20 || k == 21 || k == 22;
+        EXPECT_EQ(cross[k - 1], marked ? QChar('x') : QChar(' ')) << k;
+    }
+    const ListCellStyle* style = List()->CellStyle(0, 1);
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->flags & ListCellStyle::kFontBits,
+              unsigned{ListCellStyle::kBold | ListCellStyle::kItalic});
+}
+
+TEST_F(AnalysePageTest, SevenNumberSystemCountsSevenTimesAndExpandsWithGrafisch)
+{
+    std::vector<SystemRow> rows(20, Row({1, 2, 3, 4, 5, 6, 7}));
+    SetSystem(rows, 7, 7);
+    Click(IDC_ANALYSE_SHOW_SYSTEM);
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 7 SZ, 140 Spielreihen");
+    EXPECT_EQ(List()->GetColumnCount(), 8);
+    EXPECT_EQ(Rows(), 20);
+
+    Click(IDC_ANALYSE_GRAFISCH);
+    Click(IDC_ANALYSE_SHOW_SYSTEM);
+    EXPECT_EQ(List()->GetColumnCount(), 7);
+    ASSERT_EQ(Rows(), 140);
+    EXPECT_EQ(Cell(0, 0), "Reihe     1-1");
+    EXPECT_EQ(Cell(139, 0), "Reihe   20-7");
+    // The first of the seven leaves out the seventh number.
+    EXPECT_EQ(Cell(0, 6), "  6");
+    EXPECT_EQ(Cell(6, 1), "  2");
+}
+
+// ---------------------------------------------------------- coverage counts
+
+TEST_F(AnalysePageTest, CountShowsItsTwoRowsAndRestsTheBar)
+{
+    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    Click(IDC_ANALYSE_COUNT_2ER);
+    EXPECT_EQ(Headings(), (QStringList{QString(25, ' ') + "Parameter", "Wert"}));
+    EXPECT_EQ(List()->columnWidth(0), CAnalysePage::kCoverageParameterWidth);
+    EXPECT_EQ(List()->columnWidth(1), CAnalysePage::kCoverageValueWidth);
+    EXPECT_EQ(List()->GetExtendedStyle(), unsigned{LVS_EX_GRIDLINES});
+    EXPECT_EQ(Column(0),
+              (QStringList{"Bei 6 Systemzahlen gibt es insgesamt ", "Und dieses System beinhaltet "}));
+    EXPECT_EQ(Column(1), (QStringList{"15 2-er", "15 2-er oder 100.0000000 %"}));
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 6 SZ, 1 Spielreihen");
+    EXPECT_EQ(Page().Item<CBitmapProgressCtrl>(IDC_ANALYSE_PROGRESS)->GetPos(), 0);
+    ExpectActionButtons(true);
+}
+
+TEST_F(AnalysePageTest, CountOfRowsTooShortOnlyShowsItsMessage)
+{
+    SetSystem({Row({1, 2, 3})}, 3, 3);
+    Click(IDC_ANALYSE_COUNT_2ER);
+    const QStringList before = Column(1);
+    Click(IDC_ANALYSE_COUNT_4ER);
+    EXPECT_EQ(m_platform.messages, (std::vector<QString>{"Fehler: In der Reihe weniger als 4 Zahlen!"}));
+    EXPECT_EQ(Column(1), before);
+    ExpectActionButtons(true);
+}
+
+TEST_F(AnalysePageTest, AlleListsEveryCountAndKeepsTheButtonsDisabledThroughout)
+{
+    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    // Every time the queue is drained, the action buttons must be off: a
+    // click then would start a count in the middle of the batch.
+    int nDrains = 0;
+    int nEnabledAtDrain = 0;
+    Platform::Seams().drainEvents = [&] {
+        ++nDrains;
+        for (int id : CAnalysePageModel::kActionButtonIds)
+            if (Page().IsDlgItemEnabled(id))
+                ++nEnabledAtDrain;
+        QCoreApplication::processEvents();
+    };
+    Click(IDC_ANALYSE_COUNT_ALL);
+    EXPECT_GT(nDrains, 0);
+    EXPECT_EQ(nEnabledAtDrain, 0);
+    EXPECT_EQ(Column(1),
+              (QStringList{"15 2-er", "15 2-er oder 100.0000000 %", "20 3-er", "20 3-er oder 100.0000000 %",
+                           "15 4-er", "15 4-er oder 100.0000000 %", "6 5-er", "6 5-er oder 100.0000000 %",
+                           "1 6-er", "1 6-er oder 100.0000000 %"}));
+    ExpectActionButtons(true);
+
+    // Rows of three numbers: the 4-er to 6-er refuse, the table has four rows.
+    m_platform.messages.clear();
+    SetSystem({Row({1, 2, 3})}, 3, 3);
+    Click(IDC_ANALYSE_COUNT_ALL);
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(m_platform.messages.size(), 3u);
+}
+
+TEST_F(AnalysePageTest, AlleCountsTheSystemItStartedWith)
+{
+    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    // Another page replaces the system while "Alle" drains the queue.
+    Platform::Seams().drainEvents = [] {
+        if (g_nNumbersPerRow == 6)
+            SetSystem({Row({1, 2, 3})}, 3, 3);
+        QCoreApplication::processEvents();
+    };
+    Click(IDC_ANALYSE_COUNT_ALL);
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(Rows(), 10);
+    EXPECT_EQ(Cell(9, 1), "1 6-er oder 100.0000000 %");
+}
+
+TEST_F(AnalysePageTest, CancelledCountLeavesTheEmptyTableAndAMessage)
+{
+    // More than 233 rows: the count tests the abort keys.
+    std::vector<SystemRow> rows(300, Row({1, 2, 3, 4, 5, 6}));
+    SetSystem(rows, 6, 6);
+    m_platform.abortKey = true;
+    Click(IDC_ANALYSE_COUNT_3ER);
+    EXPECT_EQ(m_platform.messages, (std::vector<QString>{"Abbruch durch Benutzer!"}));
+    EXPECT_EQ(List()->GetColumnCount(), 2);
+    EXPECT_EQ(Rows(), 0);
+    ExpectActionButtons(true);
+
+    // "Alle": every count is cancelled and "Alle" itself stops after the first.
+    m_platform.messages.clear();
+    Click(IDC_ANALYSE_COUNT_ALL);
+    EXPECT_EQ(m_platform.messages,
+              (std::vector<QString>{"Abbruch durch Benutzer!", "Abbruch durch Benutzer!"}));
+    EXPECT_EQ(Rows(), 0);
+    ExpectActionButtons(true);
+}
+
+// ----------------------------------------------- system test and guarantees
+
+TEST_F(AnalysePageTest, SystemTestOfTheSevenNumberFullSystem)
+{
+    SetSevenNumberFullSystem();
+    Click(IDC_ANALYSE_SYSTEM_TEST);
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 7 Spielreihen");
+    EXPECT_EQ(Text(IDC_ANALYSE_NUMBER_COUNT), "7");
+    EXPECT_EQ(Column(0), (QStringList{"Dreier", "Vierer", QString::fromUtf8("Fünfer"), "Sechser"}));
+    EXPECT_EQ(Column(1), (QStringList{"0", "0", "42", "7"}));
+    EXPECT_EQ(Page().Item<CBitmapProgressCtrl>(IDC_ANALYSE_PROGRESS)->GetPos(), 99);
+    EXPECT_TRUE(m_platform.messages.empty());
+    ExpectActionButtons(true);
+}
+
+TEST_F(AnalysePageTest, SystemTestOfShortRowsDoesNothing)
+{
+    SetSystem({Row({1, 2, 3, 4, 5})}, 5, 5);
+    Click(IDC_ANALYSE_SYSTEM_TEST);
+    EXPECT_EQ(List()->GetColumnCount(), 0);
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften");
+}
+
+TEST_F(AnalysePageTest, GuaranteeChecksReportKeptAndFirstProblemDraw)
+{
+    SetSystem({Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})}, 6, 12);
+
+    Click(IDC_ANALYSE_GUARANTEE3);
+    ASSERT_EQ(Rows(), 6);
+    EXPECT_EQ(Cell(0, 0), "Die 3-er Garantie");
+    EXPECT_EQ(Cell(0, 1), QString::fromUtf8("ist erfüllt !!!"));
+    EXPECT_EQ(Cell(4, 1), "924 von 924");
+    const ListCellStyle* kept = List()->CellStyle(0, 1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->bkColor, RGB(0, 204, 110));
+    EXPECT_EQ(Page().Item<CBitmapProgressCtrl>(IDC_ANALYSE_PROGRESS)->GetPos(), 99);
+
+    Click(IDC_ANALYSE_GUARANTEE4);
+    ASSERT_EQ(Rows(), 6);
+    EXPECT_EQ(Cell(0, 1), QString::fromUtf8("ist NICHT erfüllt"));
+    EXPECT_EQ(Cell(1, 1), "495 4-er insgesamt");
+    EXPECT_EQ(Cell(3, 1), "7 %");
+    EXPECT_EQ(Cell(4, 0), "Erste Problemreihe ");
+    EXPECT_EQ(Cell(4, 1), "65 von 924");
+    EXPECT_EQ(Cell(5, 1), "1 2 3 7 8 9 ");
+    const ListCellStyle* broken = List()->CellStyle(0, 1);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->bkColor, RGB(244, 104, 110));
+    EXPECT_EQ(Page().Item<CBitmapProgressCtrl>(IDC_ANALYSE_PROGRESS)->GetPos(), 7);
+    ExpectActionButtons(true);
+}
+
+TEST_F(AnalysePageTest, CancelledGuaranteeKeepsItsInterimTable)
+{
+    SetSystem({Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})}, 6, 12);
+    m_platform.abortKey = true;
+    Click(IDC_ANALYSE_GUARANTEE3);
+    EXPECT_EQ(m_platform.messages, (std::vector<QString>{"Abbruch durch Benutzer!"}));
+    ASSERT_EQ(Rows(), 7);
+    EXPECT_EQ(Cell(0, 1), QString::fromUtf8("... wird geprüft ..."));
+    EXPECT_EQ(Cell(6, 0), QString::fromUtf8("Drücken Sie mehrmals"));
+    EXPECT_EQ(Cell(6, 1), "Ctrl (Strg) zum Abbrechen!");
+    ExpectActionButtons(true);
+}
+
+// ------------------------------------------------------------- header sort
+
+TEST_F(AnalysePageTest, HeaderClicksSortByTextAndTheDirectionOutlivesTheTable)
+{
+    std::vector<SystemRow> rows;
+    for (int n : {9, 10, 1, 23})
+        rows.push_back(Row({n, 30, 31, 32, 33, 34}));
+    SetSystem(rows, 6, 9);
+    Click(IDC_ANALYSE_SHOW_SYSTEM);
+    auto clickHeader = [&](int column) {
+        QHeaderView* header = List()->header();
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        ClickAt(header->viewport(), QPoint(x, header->height() / 2));
+    };
+
+    clickHeader(1);
+    EXPECT_EQ(Column(1), (QStringList{"  1", "  9", "10", "23"}));
+    clickHeader(1);
+    EXPECT_EQ(Column(1), (QStringList{"23", "10", "  9", "  1"}));
+
+    // Column 0 sorted once; the next table's first click on it sorts descending.
+    clickHeader(0);
+    EXPECT_EQ(Column(0).first(), "Reihe     1");
+    Click(IDC_ANALYSE_SHOW_SYSTEM);
+    clickHeader(0);
+    EXPECT_EQ(Column(0), (QStringList{"Reihe     4", "Reihe     3", "Reihe     2", "Reihe     1"}));
+    // The rows keep their texts together.
+    EXPECT_EQ(Cell(0, 1), "23");
+}
+
+// --------------------------------------------------------------- Kopieren
+
+TEST_F(AnalysePageTest, CopyGivesElevenTabsALineAtMostTenThousandRows)
+{
+    Click(IDC_ANALYSE_COPY_LIST);
+    EXPECT_EQ(m_platform.clipboard, "");
+
+    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    Click(IDC_ANALYSE_COUNT_2ER);
+    Click(IDC_ANALYSE_COPY_LIST);
+    const QString tabs9(9, '\t');
+    EXPECT_EQ(m_platform.clipboard, "Bei 6 Systemzahlen gibt es insgesamt \t15 2-er\t" + tabs9 + "\r\n" +
+                                        "Und dieses System beinhaltet \t15 2-er oder 100.0000000 %\t" +
+                                        tabs9 + "\r\n");
+
+    std::vector<SystemRow> many(10001, Row({1, 2, 3, 4, 5, 6}));
+    SetSystem(many, 6, 6);
+    Click(IDC_ANALYSE_SHOW_SYSTEM);
+    Click(IDC_ANALYSE_COPY_LIST);
+    EXPECT_EQ(m_platform.clipboard.count("\r\n"), 10000);
+    EXPECT_TRUE(m_platform.clipboard.endsWith("Reihe 10000\t  1\t  2\t  3\t  4\t  5\t  6\t\t\t\t\t\r\n"));
+}
+
+// -------------------------------------------------------------- win check
+
+TEST_F(AnalysePageTest, WinCheckListsWinningRowsWithTextsAndColours)
+{
+    SetSystem({Row({1, 2, 3, 4, 5, 7}), Row({3, 12, 17, 25, 40, 44}), Row({2, 4, 6, 12, 13, 14})}, 6, 16);
+    EnterDraw({1, 2, 3, 4, 5, 6, 7});
+    Click(IDC_ANALYSE_CHECK_WIN);
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(m_platform.beeps.size(), 1u);
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 3 Spielreihen");
+    EXPECT_EQ(Headings(), (QStringList{"Reihe", "  1", "  2", "  3", "  4", "  5", "  6", "Gewinn"}));
+    EXPECT_EQ(List()->columnWidth(7), 130);
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Cell(0, 0), "Reihe     1");
+    EXPECT_EQ(Cell(0, 7), "5:    1    2    3    4    5  +ZZ:   7");
+    EXPECT_EQ(Cell(1, 0), "Reihe     3");
+    EXPECT_EQ(Cell(1, 7), "3:    2    4    6  ");
+
+    struct CellCase
+    {
+        int row, column;
+        COLORREF background;  // 0: not marked
+    };
+    const CellCase cells[] = {
+        {0, 1, RGB(0, 204, 110)}, {0, 6, RGB(33, 124, 255)}, {1, 1, RGB(0, 204, 110)}, {1, 4, 0}, {1, 5, 0},
+    };
+    for (const CellCase& c : cells) {
+        const ListCellStyle* style = List()->CellStyle(c.row, c.column);
+        if (c.background == 0) {
+            EXPECT_TRUE(style == nullptr || (style->flags & ListCellStyle::kBkColor) == 0)
+                << c.row << c.column;
+            continue;
+        }
+        ASSERT_NE(style, nullptr) << c.row << c.column;
+        EXPECT_EQ(style->bkColor, c.background) << c.row << c.column;
+        EXPECT_EQ(style->textColor, RGB(0, 0, 0));
+    }
+    EXPECT_EQ(Page().Item<CBitmapProgressCtrl>(IDC_ANALYSE_PROGRESS)->GetPos(), 99);
+    ExpectActionButtons(true);
+}
+
+TEST_F(AnalysePageTest, WinCheckOfASevenNumberSystemJudgesItsSixNumberRows)
+{
+    SetSevenNumberFullSystem();
+    EnterDraw({1, 2, 3, 4, 5, 6, 7});
+    Click(IDC_ANALYSE_CHECK_WIN);
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 7 Spielreihen");
+    EXPECT_EQ(List()->columnWidth(7), 120);
+    ASSERT_EQ(Rows(), 7);
+    EXPECT_EQ(Cell(0, 0), "Reihe     1-1");
+    EXPECT_TRUE(Cell(0, 7).startsWith("6:  ")) << Cell(0, 7).toStdString();
+    EXPECT_EQ(Cell(6, 0), "Reihe     1-7");
+    EXPECT_TRUE(Cell(6, 7).endsWith("+ZZ:   7")) << Cell(6, 7).toStdString();
+}
+
+TEST_F(AnalysePageTest, WinCheckComparesWholeNumbers)
+{
+    // 257 and 1 share their low eight bits; 257 hits nothing.
+    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    EnterDraw({257, 2, 3, 10, 11, 12, 13});
+    Click(IDC_ANALYSE_CHECK_WIN);
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(Rows(), 0);
+    EnterDraw({256, 2, 3, 4, 11, 12, 13});
+    Click(IDC_ANALYSE_CHECK_WIN);
+    EXPECT_TRUE(m_platform.messages.empty()) << "256 is a number, not an empty field";
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, 7), "3:    2    3    4  ");
+}
+
+TEST_F(AnalysePageTest, WinCheckRefusesMissingAndRepeatedNumbers)
+{
+    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    EnterDraw({1, 2, 3, 4, 5, 6, 7});
+    Click(IDC_ANALYSE_CHECK_WIN);
+    ASSERT_EQ(Rows(), 1);
+
+    struct Case
+    {
+        std::array<int, 7> draw;
+        const char* message;
+        std::array<int, 7> shown;
+    };
+    const Case cases[] = {
+        {{1, 2, 0, 4, 5, 6, 7}, "Keine Gewinnzahlen eingegeben?!", {1, 2, 0, 4, 5, 6, 7}},
+        {{1, 2, 3, 4, 5, 0, 7}, "Keine Gewinnzahlen eingegeben?!", {1, 2, 3, 4, 5, 0, 7}},
+        {{1, 2, 3, 2, 5, 6, 7}, "Die Gewinnzahlen gleich oder falsch eingegeben.", {0, 0, 0, 0, 0, 0, 0}},
+        {{1, 2, 3, 4, 5, 6, 1}, "Die Gewinnzahlen gleich oder falsch eingegeben.", {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        m_platform.messages.clear();
+        EnterDraw(c.draw);
+        Click(IDC_ANALYSE_CHECK_WIN);
+        EXPECT_EQ(m_platform.messages, (std::vector<QString>{QString::fromUtf8(c.message)}));
+        EXPECT_EQ(ShownDraw(), DrawTexts(c.shown));
+        EXPECT_EQ(Rows(), 1) << "the list keeps its rows";
+        ExpectActionButtons(true);
+    }
+}
+
+// ------------------------------------------------------------- draw entry
+
+TEST_F(AnalysePageTest, TypingAStoredDateShowsItsDrawAndOtherTextsChangeNothing)
+{
+    const StoredDraws stored = ReadStoredDraws(g_cfg);
+    EnterDraw({11, 12, 13, 14, 15, 16, 17});
+    Combo()->SetWindowText("");
+    TypeText(Combo(), "05.01.201");
+    EXPECT_EQ(ShownDraw(), DrawTexts({11, 12, 13, 14, 15, 16, 17}));
+    TypeText(Combo(), "1");
+    EXPECT_EQ(ShownDraw(), DrawTexts(stored[0].numbers));
+
+    // A field without a number does not prompt while the date is typed.
+    Page().SetDlgItemText(IDC_ANALYSE_DRAW_NUMBER1, "x");
+    TypeText(Combo(), "2");
+    EXPECT_TRUE(m_platform.messages.empty());
+}
+
+TEST_F(AnalysePageTest, CloseUpTakesTheChosenOrTheTypedEntry)
+{
+    const StoredDraws stored = ReadStoredDraws(g_cfg);
+    // Chosen in the list.
+    OpenComboList(Combo());
+    ChooseComboEntry(Combo(), Combo()->GetCount() - 1);
+    EXPECT_EQ(Combo()->GetWindowText(), "05.01.2011");
+    EXPECT_EQ(ShownDraw(), DrawTexts(stored[0].numbers));
+
+    // Typed, then the list opened and closed without a choice: the entry
+    // equal to the text.
+    Combo()->SetWindowText("");
+    TypeText(Combo(), "05.02.2011");
+    OpenComboList(Combo());
+    CloseComboList(Combo());
+    EXPECT_EQ(Combo()->GetWindowText(), "05.02.2011");
+    EXPECT_EQ(ShownDraw(), DrawTexts(stored[9].numbers));
+
+    // Neither: the fallback date and 1 to 7.
+    Combo()->SetWindowText("");
+    TypeText(Combo(), "31.12.1999");
+    OpenComboList(Combo());
+    CloseComboList(Combo());
+    EXPECT_EQ(Combo()->GetWindowText(), "19.10.2002");
+    EXPECT_EQ(ShownDraw(), DrawTexts({1, 2, 3, 4, 5, 6, 7}));
+}
+
+// --------------------------------------------------------------- downloads
+
+namespace {
+
+std::string DrawDocument(const std::string& date, const char* lineEnd = "\n")
+{
+    return std::string("<?xml version=\"1.0\"?>") + lineEnd + "<lotto>" + lineEnd + "<datum>" + date +
+           "</datum>" + lineEnd + "<tag>Samstag</tag>" + lineEnd +
+           "<zahl1>3</zahl1><zahl2>11</zahl2><zahl3>19</zahl3>" + lineEnd + "<zahl4>25</zahl4><zahl5>3" +
+           lineEnd + "8</zahl5><zahl6>49</zahl6>" + lineEnd + "<zusatzzahl>7</zusatzzahl>" + lineEnd +
+           "</lotto>" + lineEnd;
+}
+
+// The document without the element `tag`.
+std::string WithoutTag(std::string doc)
+{
+    const std::string tag = "<tag>Samstag</tag>";
+    doc.erase(doc.find(tag), tag.size());
+    return doc;
+}
+
+// The document from its element `datum` on.
+std::string FromDatum(const std::string& doc)
+{
+    return doc.substr(doc.find("<datum>"));
+}
+
+std::string PathOf(LatestDraw draw)
+{
+    return LatestDrawAddress("", draw);
+}
+
+}  // namespace
+
+TEST_F(AnalysePageTest, DownloadsFillTheEntryOnlyFromCompleteDocuments)
+{
+    ScopedEnv noProxy{"no_proxy", "127.0.0.1"};
+    ScopedEnv noProxyUpper{"NO_PROXY", "127.0.0.1"};
+    LocalHttpServer server;
+    ASSERT_TRUE(server.IsListening());
+    ScopedEnv drawServer(MakerServers::kDrawServerVar, server.Base());
+    // The real HTTP seam; every other effect stays scripted.
+    const PlatformSeams scripted = Platform::Seams();
+    Platform::ResetSeams();
+    const auto realHttpGet = Platform::Seams().httpGet;
+    Platform::Seams() = scripted;
+    Platform::Seams().httpGet = realHttpGet;
+
+    const std::string wed = PathOf(LatestDraw::kWednesday);
+    const std::string sat = PathOf(LatestDraw::kSaturday);
+    struct Case
+    {
+        const char* what;
+        LocalHttpServer::Reply reply;
+        bool bTaken;
+    };
+    const char rawBytes[] = "\x00\xff<datum>\x01\x02</datum>\x80";
+    const std::string binary(rawBytes, sizeof rawBytes - 1);
+    const Case cases[] = {
+        {"an error page", {404, "<html><body>Nicht gefunden</body></html>", {}, true}, false},
+        {"an empty answer", {200, "", {}, true}, false},
+        {"no tag element", {200, WithoutTag(DrawDocument("09.03.11")), {}, true}, false},
+        {"beginning with <datum>", {200, FromDatum(DrawDocument("09.03.11")), {}, true}, false},
+        {"5 MB", {200, std::string(5 * 1024 * 1024, '<'), {}, true}, false},
+        {"binary bytes", {200, binary, {}, true}, false},
+        {"the latest document", {200, DrawDocument("09.03.11"), {}, true}, true},
+        {"with CR LF", {200, DrawDocument("05.02.2011", "\r\n"), {}, true}, true},
+    };
+    for (const Case& c : cases) {
+        EnterDraw({1, 2, 3, 4, 5, 6, 7});
+        Combo()->SetWindowText("01.01.2001");
+        server.Serve(wed, c.reply);
+        Click(IDC_ANALYSE_DOWNLOAD_WEDNESDAY);
+        if (!c.bTaken) {
+            EXPECT_EQ(ShownDraw(), DrawTexts({1, 2, 3, 4, 5, 6, 7})) << c.what;
+            EXPECT_EQ(Combo()->GetWindowText(), "01.01.2001") << c.what;
+            continue;
+        }
+        EXPECT_EQ(ShownDraw(), DrawTexts({3, 11, 19, 25, 38, 49, 7})) << c.what;
+    }
+    EXPECT_EQ(server.Requests().back().line, "GET " + wed + " HTTP/1.1");
+    // The date as read; an entry is chosen only when it is that date.
+    EXPECT_EQ(Combo()->GetWindowText(), "05.02.2011");
+    EXPECT_EQ(Combo()->GetCurSel(), 1);
+
+    server.Serve(sat, {200, DrawDocument("09.03.11"), {}, true});
+    Click(IDC_ANALYSE_DOWNLOAD_SATURDAY);
+    EXPECT_EQ(server.Requests().back().line, "GET " + sat + " HTTP/1.1");
+    EXPECT_EQ(Combo()->GetWindowText(), "09.03.2011");
+    EXPECT_EQ(Combo()->GetCurSel(), -1);
+    EXPECT_TRUE(m_platform.messages.empty());
+}
+
+TEST_F(AnalysePageTest, DownloadFromAClosedPortChangesNothing)
+{
+    std::string closedBase;
+    {
+        LocalHttpServer gone;
+        closedBase = gone.Base();
+    }
+    ScopedEnv drawServer(MakerServers::kDrawServerVar, closedBase);
+    const PlatformSeams scripted = Platform::Seams();
+    Platform::ResetSeams();
+    const auto realHttpGet = Platform::Seams().httpGet;
+    Platform::Seams() = scripted;
+    Platform::Seams().httpGet = realHttpGet;
+
+    EnterDraw({1, 2, 3, 4, 5, 6, 7});
+    const QString date = Combo()->GetWindowText();
+    Click(IDC_ANALYSE_DOWNLOAD_SATURDAY);
+    EXPECT_EQ(ShownDraw(), DrawTexts({1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Combo()->GetWindowText(), date);
+    EXPECT_TRUE(m_platform.messages.empty());
+}
+
+// ---------------------------------------------------------------- win table
+
+TEST_F(AnalysePageTest, DetailWinTableListsStagesAndWritesThePage)
+{
+    InTempDir dir;
+    std::vector<SystemRow> rows;
+    for (int skip = 7; skip >= 1; --skip) {
+        SystemRow row{};
+        int j = 0;
+        for (int n = 1; n <= 7; ++n)
+            if (n != skip)
+                row.num[j++] = static_cast<std::uint8_t>(n);
+        rows.push_back(row);
+    }
+    SetSystem(rows, 6, 7);
+    SetTitleGenerated("A&B <7>");
+
+    Click(IDC_ANALYSE_WIN_TABLE);
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Anzahl der Gewinne der Klassen. 7 SZ, 7 Spiele");
+    EXPECT_EQ(List()->GetColumnCount(), 11);
+    // One pattern a stage: with m of the seven drawn, the rows that leave out
+    // an undrawn number have m hits, the others m - 1; the bonus number is in
+    // every row but the one that leaves it out.
+    ASSERT_EQ(Rows(), 8);
+    EXPECT_EQ(Column(0),
+              (QStringList{"0001  ", "0002  ", "0003  ", "0004  ", "0005  ", "0006  ", "0007  ", "0008  "}));
+    EXPECT_EQ(Column(9), (QStringList{"35", "140", "35", "105", "21", "42", "7", "7"}));
+    EXPECT_EQ(Column(10), QStringList(8, "100.000000"));
+    struct Counts
+    {
+        int row;
+        QStringList cells;  // 6er, 5Zz, 5er, 4Zz, 4er, 3Zz, 3er
+    };
+    const Counts counts[] = {
+        {0, {"  -", "  -", "  -", "  -", "  -", "  -", "  4"}},
+        {1, {"  -", "  -", "  -", "  -", "  -", "  3", "  1"}},
+        {2, {"  -", "  -", "  -", "  -", "  3", "  -", "  4"}},
+        {3, {"  -", "  -", "  -", "  2", "  1", "  4", "  -"}},
+        {4, {"  -", "  -", "  2", "  -", "  5", "  -", "  -"}},
+        {5, {"  -", "  1", "  1", "  5", "  -", "  -", "  -"}},
+        {6, {"  1", "  -", "  6", "  -", "  -", "  -", "  -"}},
+        {7, {"  1", "  6", "  -", "  -", "  -", "  -", "  -"}},
+    };
+    for (const Counts& c : counts) {
+        QStringList cells;
+        for (int col = 2; col <= 8; ++col)
+            cells << Cell(c.row, col);
+        EXPECT_EQ(cells, c.cells) << c.row;
+    }
+    EXPECT_EQ(Page().Item<CBitmapProgressCtrl>(IDC_ANALYSE_PROGRESS)->GetPos(), 99);
+    ExpectActionButtons(true);
+
+    std::ifstream in(dir.Path() / "gewinntabelle.html", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(page.find("<title>Gewinntabelle A&amp;B &lt;7&gt; - KAVO</title>\r\n"), std::string::npos);
+    EXPECT_NE(page.find("mit <strong>7 Systemzahlen</strong> in <strong>7 Spielreihen</strong>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td width=\"51\">-</td><td width=\"51\">-</td><td width=\"51\">-</td>"
+                        "<td width=\"51\">-</td><td width=\"51\">-</td><td width=\"51\">-</td>"
+                        "<td width=\"51\">4</td>\r\n    <td>35</td>\r\n    <td>100.000000</td>\r\n</tr>\r\n"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td>1</td><td>6</td><td>-</td><td>-</td><td>-</td><td>-</td><td>-</td>\r\n    "
+                        "<td>7</td>\r\n    <td>100.000000</td>\r\n</tr>\r\n"),
+              std::string::npos);
+    std::size_t nRowsInPage = 0;
+    for (std::size_t at = page.find("<tr class=\"z"); at != std::string::npos;
+         at = page.find("<tr class=\"z", at + 1))
+        ++nRowsInPage;
+    EXPECT_EQ(nRowsInPage, static_cast<std::size_t>(Rows()));
+}
+
+TEST_F(AnalysePageTest, SummaryWinTableStrikesOutEmptyPatternsAndWritesNoPage)
+{
+    InTempDir dir;
+    SetSystem({Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})}, 6, 12);
+    Click(IDC_ANALYSE_GRAFISCH);
+    Click(IDC_ANALYSE_WIN_TABLE);
+    EXPECT_EQ(List()->GetColumnCount(), 8);
+    int nStruck = 0;
+    for (int r = 0; r < Rows(); ++r) {
+        const bool empty =
+            Cell(r, 2) == "  -" && Cell(r, 3) == "  -" && Cell(r, 4) == "  -" && Cell(r, 5) == "  -";
+        const ListCellStyle* style = List()->CellStyle(r, 2);
+        const bool struck = style != nullptr && (style->flags & ListCellStyle::kStrikeOut) != 0;
+        EXPECT_EQ(struck, empty) << r;
+        nStruck += struck ? 1 : 0;
+    }
+    EXPECT_GT(nStruck, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "gewinntabelle.html"));
+}
+
+TEST_F(AnalysePageTest, WinTableRefusesOtherRowSizesAndSmallSystems)
+{
+    SetSystem({Row({1, 2, 3, 4, 5, 6, 7})}, 7, 7);
+    Click(IDC_ANALYSE_WIN_TABLE);
+    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    Click(IDC_ANALYSE_WIN_TABLE);
+    EXPECT_EQ(
+        m_platform.messages,
+        (std::vector<QString>{
+            QString::fromUtf8("Fehler: Derzeit werden nur 6 Zahlen pro Spielreihe unterstützt!\r\nDie "
+                              "Operation wurde abgebrochen!"),
+            "Fehler: Lottosystem hat weniger als 7 Systemzahlen!\r\nDie Operation wurde abgebrochen!"}));
+    ExpectActionButtons(true);
+}
+
+TEST_F(AnalysePageTest, ClosingTheWindowDuringAnActionStopsItSilentlyThenCloses)
+{
+    std::vector<SystemRow> rows(300, Row({1, 2, 3, 4, 5, 6}));
+    SetSystem(rows, 6, 6);
+    bool bClosedWhileRunning = true;
+    Platform::Seams().drainEvents = [&] {
+        if (m_host.isVisible()) {
+            m_host.close();
+            bClosedWhileRunning = !m_host.isVisible();
+        }
+        QCoreApplication::processEvents();
+    };
+    Click(IDC_ANALYSE_COUNT_3ER);
+    EXPECT_FALSE(bClosedWhileRunning) << "the window waits for the action";
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(Rows(), 0) << "the count was stopped";
+    EXPECT_FALSE(m_host.isVisible());
+    ExpectActionButtons(true);
+}
+
+TEST_F(AnalysePageTest, EndingTheWindowDuringAnActionStopsItSilently)
+{
+    std::vector<SystemRow> rows(300, Row({1, 2, 3, 4, 5, 6}));
+    SetSystem(rows, 6, 6);
+    Platform::Seams().drainEvents = [&] {
+        m_host.hide();
+        QCoreApplication::processEvents();
+    };
+    Click(IDC_ANALYSE_COUNT_3ER);
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(Rows(), 0) << "the count was stopped";
+    ExpectActionButtons(true);
+}
