@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -63,7 +64,9 @@ protected:
     {
         ResetProgramState();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string leaf = "kavo_sysfile_" + std::string(info->test_suite_name()) + "_" + info->name();
+        // The process id too: two builds may run the same test at once.
+        std::string leaf = "kavo_sysfile_" + std::to_string(::getpid()) + "_" +
+                           std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : leaf) {
             if (c == '/')
                 c = '_';
