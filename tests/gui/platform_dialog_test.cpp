@@ -46,7 +46,7 @@ public:
 
 }  // namespace
 
-TEST(DialogUnits, ConvertWithTheWindowsRule)
+TEST(DialogUnits, ConvertByTheDialogFontsAverageCharacter)
 {
     DialogUnits du;
     const QSize base = du.Base();
