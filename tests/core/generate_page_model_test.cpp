@@ -6,6 +6,7 @@
 #include "editor/GeneratePageModel.h"
 #include "editor/NumberIcons.h"
 #include "generate_test_support.h"
+#include "loaded_system_support.h"
 
 namespace {
 
@@ -165,13 +166,7 @@ TEST_F(GeneratePageModelTest, OnlyAnAppliedSystemMovesTheDarkButton)
 
 TEST_F(GeneratePageModelTest, SwapShowsTheLoadedNumbersThenPutsTheRulerBack)
 {
-    g_bSystemLoaded = true;
-    g_nNumbersPerRow = 6;
-    g_nRows = 1;
-    g_systemRows = {SystemRow{{1, 2, 26, 27, 48, 49, 0}}, SystemRow{}};
-    SetSystemNumberCount(6);
-    g_strSystemNumbers = "010226274849";
-    g_systemName = "test.iiv";
+    SetLoadedSixNumberSystem({SystemRow{{1, 2, 26, 27, 48, 49, 0}}}, 6, "010226274849", "test.iiv");
 
     CGeneratePageModel::StepResult step = m_model.Swap("");
     EXPECT_TRUE(step.message.empty());

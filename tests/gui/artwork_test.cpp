@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "../core/loaded_system_support.h"
 #include "GuiTestSupport.h"
-#include "LoadedSystemSupport.h"
 #include "controls/CImageButton.h"
 #include "controls/ColorRef.h"
 #include "editor/SystemNumberSwap.h"

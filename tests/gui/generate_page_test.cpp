@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/loaded_system_support.h"
 #include "GuiTestSupport.h"
 #include "app/CMainDlg.h"
 #include "app/ProgramState.h"
@@ -409,13 +410,8 @@ TEST_F(GeneratePageTest, RandomUsesTheTimeAndAlternates)
 TEST_F(GeneratePageTest, SwapShowsThenExchangesTheLoadedNumbers)
 {
     // A system read from a file: numbers 3, 7, 11, 19, 23, 31, 38.
-    g_bSystemLoaded = true;
-    g_nNumbersPerRow = 6;
-    g_nRows = 2;
-    g_systemRows = {SystemRow{{3, 7, 11, 19, 23, 31, 0}}, SystemRow{{7, 11, 19, 23, 31, 38, 0}}, SystemRow{}};
-    SetSystemNumberCount(7);
-    g_strSystemNumbers = "03071119233138";
-    g_systemName = "meinsystem_03071119233138";
+    SetLoadedSixNumberSystem({SystemRow{{3, 7, 11, 19, 23, 31, 0}}, SystemRow{{7, 11, 19, 23, 31, 38, 0}}}, 7,
+                             "03071119233138", "meinsystem_03071119233138");
 
     Click(IDC_GEN_SWAP);
     EXPECT_EQ(Label(IDC_GEN_RULER), "03071119233138");
@@ -566,13 +562,7 @@ TEST_F(GeneratePageTest, WheelTakesTheFirstNumbersOfALongerText)
 
 TEST_F(GeneratePageTest, SwapMarksTheLoadedNumbersOnTheGrid)
 {
-    g_bSystemLoaded = true;
-    g_nNumbersPerRow = 6;
-    g_nRows = 1;
-    g_systemRows = {SystemRow{{1, 2, 26, 27, 48, 49, 0}}, SystemRow{}};
-    SetSystemNumberCount(6);
-    g_strSystemNumbers = "010226274849";
-    g_systemName = "test.iiv";
+    SetLoadedSixNumberSystem({SystemRow{{1, 2, 26, 27, 48, 49, 0}}}, 6, "010226274849", "test.iiv");
     Click(IDC_GEN_SWAP);
     for (const int n : {1, 2, 26, 27, 48, 49})
         EXPECT_TRUE(ShowsIcon(Button(NumberId(n)), MarkedNumberIconId(n))) << n;

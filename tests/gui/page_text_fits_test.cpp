@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "../core/loaded_system_support.h"
 #include "GuiTestSupport.h"
-#include "LoadedSystemSupport.h"
 #include "app/CMainDlg.h"
 #include "catalogue/CatalogueApply.h"
 #include "controls/CImageButton.h"

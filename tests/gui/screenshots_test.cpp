@@ -2,9 +2,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "../core/loaded_system_support.h"
 #include "ControlsTestSupport.h"
 #include "GuiTestSupport.h"
-#include "LoadedSystemSupport.h"
 #include "app/CMainDlg.h"
 #include "editor/ui/GeneratePageTemplate.h"
 #include "platform/Resources.h"

@@ -17,6 +17,7 @@
 #include "analysis/WinTableHtml.h"
 #include "analysis/ui/AnalysePageTemplate.h"
 #include "analysis/ui/CLongWork.h"
+#include "analysis/ui/DrawCellMarks.h"
 #include "config/AppConfig.h"
 #include "config/MakerServers.h"
 #include "platform/Platform.h"
@@ -67,11 +68,6 @@ QString Utf8(const std::string& s)
     return QString::fromStdString(s);
 }
 
-COLORREF ToColorRef(const RgbColour& c)
-{
-    return RGB(c.r, c.g, c.b);
-}
-
 // What a header click sorts by.
 struct SortContext
 {
@@ -79,6 +75,18 @@ struct SortContext
     const std::vector<ListRowTexts>* rows;
     int column;
 };
+
+// Most action buttons: an icon above the caption, greyed while the pointer is
+// elsewhere, and the page's shade.
+ButtonLook GreyIconAbove(int icon, const char* hint)
+{
+    return {.image = ButtonLook::Image::Icons,
+            .hover = icon,
+            .rest = CImageButton::ImageGreyCopy,
+            .shade = kHoverShade,
+            .align = CImageButton::ImageAbove,
+            .hint = hint};
+}
 
 }  // namespace
 
@@ -109,51 +117,29 @@ CAnalysePage::CAnalysePage() : CDialog(kDlg188)
         {IDC_ANALYSE_DOWNLOAD_SATURDAY,
          &m_btnSaturday,
          {.shade = kHoverShade, .align = kAbove, .hint = kDownloadHint}},
-        {IDC_ANALYSE_SHOW_SYSTEM,
-         &m_btnShowSystem,
-         {.image = Image::Icons,
-          .hover = kIconShowSystem,
-          .rest = kGrey,
-          .shade = kHoverShade,
-          .align = kAbove,
-          .hint = "Zeigt das System vollständig an"}},
-        {IDC_ANALYSE_SYSTEM_TEST,
-         &m_btnSystemTest,
-         {.image = Image::Icons,
-          .hover = kIconSystemTest,
-          .rest = kGrey,
-          .shade = kHoverShade,
-          .align = kAbove,
-          .hint = "Läuft mit allen in Formel 6 aus XX möglichen Kombinationen\n\rüber das gesamte System "
-                  "durch.\n\rKann also zur Systemanalyse verwendet werden!\n\rDie Prozedur nimmt bei großen "
-                  "Systemen enorm Zeit in Anspruch!!"}},
-        {IDC_ANALYSE_GUARANTEE3,
-         &m_btnGuarantee3,
-         {.image = Image::Icons,
-          .hover = kIconGuarantee3,
-          .rest = kGrey,
-          .shade = kHoverShade,
-          .align = kAbove,
-          .hint = "Überprüft das System auf MINDEST einen 3-er Garantie:\n\rOb bei allen in Formel 6 aus XX "
-                  "möglichen Kombinationen\n\rdieses System immer gewinnt?!!"}},
-        {IDC_ANALYSE_GUARANTEE4,
-         &m_btnGuarantee4,
-         {.image = Image::Icons,
-          .hover = kIconGuarantee4,
-          .rest = kGrey,
-          .shade = kHoverShade,
-          .align = kAbove,
-          .hint = "Überprüft das System auf MINDEST einen 4-er Garantie:\n\rOb bei allen in Formel 6 aus XX "
-                  "möglichen Kombinationen\n\rdieses System immer gewinnt?!!"}},
-        {IDC_ANALYSE_GUARANTEE5,
-         &m_btnGuarantee5,
-         {.image = Image::Icons,
-          .hover = kIconGuarantee5,
-          .rest = kGrey,
-          .shade = kHoverShade,
-          .align = kAbove,
-          .hint = "Überprüft das System auf MINDEST einen 5-er Garantie:\n\rOb bei allen in Formel 6 aus XX "
-                  "möglichen Kombinationen\n\rdieses System immer gewinnt?!!"}},
+        {IDC_ANALYSE_SHOW_SYSTEM, &m_btnShowSystem,
+         GreyIconAbove(kIconShowSystem, "Zeigt das System vollständig an")},
+        {IDC_ANALYSE_SYSTEM_TEST, &m_btnSystemTest,
+         GreyIconAbove(
+             kIconSystemTest,
+             "Läuft mit allen in Formel 6 aus XX möglichen Kombinationen\n\rüber das gesamte System "
+             "durch.\n\rKann also zur Systemanalyse verwendet werden!\n\rDie Prozedur nimmt bei großen "
+             "Systemen enorm Zeit in Anspruch!!")},
+        {IDC_ANALYSE_GUARANTEE3, &m_btnGuarantee3,
+         GreyIconAbove(
+             kIconGuarantee3,
+             "Überprüft das System auf MINDEST einen 3-er Garantie:\n\rOb bei allen in Formel 6 aus XX "
+             "möglichen Kombinationen\n\rdieses System immer gewinnt?!!")},
+        {IDC_ANALYSE_GUARANTEE4, &m_btnGuarantee4,
+         GreyIconAbove(
+             kIconGuarantee4,
+             "Überprüft das System auf MINDEST einen 4-er Garantie:\n\rOb bei allen in Formel 6 aus XX "
+             "möglichen Kombinationen\n\rdieses System immer gewinnt?!!")},
+        {IDC_ANALYSE_GUARANTEE5, &m_btnGuarantee5,
+         GreyIconAbove(
+             kIconGuarantee5,
+             "Überprüft das System auf MINDEST einen 5-er Garantie:\n\rOb bei allen in Formel 6 aus XX "
+             "möglichen Kombinationen\n\rdieses System immer gewinnt?!!")},
         {IDC_ANALYSE_GRAFISCH,
          &m_btnGrafisch,
          {.image = Image::Icons,
@@ -756,17 +742,7 @@ void CAnalysePage::OnCheckWin()
     if (rc == kAnalysisOk) {
         for (const WinCheckRow& listed : result.listed) {
             const int row = AppendRow(listed.texts, nColumns);
-            for (int c = 1; c <= 6; ++c) {
-                const DrawCellMark mark = listed.marks[static_cast<std::size_t>(c - 1)];
-                if (mark == DrawCellMark::kPlain)
-                    continue;
-                m_listResults.SetCellBkColor(
-                    row, c,
-                    ToColorRef(mark == DrawCellMark::kHit ? kHitCellBackground : kBonusCellBackground),
-                    false);
-                m_listResults.SetCellTextColor(row, c, ToColorRef(kMarkedCellText), false);
-                m_listResults.SetCellStyleFlags(row, c, kMarkedCellStyleFlags, false);
-            }
+            MarkDrawCells(m_listResults, row, listed.marks, false);
         }
     }
     m_listResults.SetRedraw(true);

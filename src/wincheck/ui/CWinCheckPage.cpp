@@ -10,6 +10,7 @@
 #include "analysis/DrawEntry.h"
 #include "analysis/DrawResultDocument.h"
 #include "analysis/ResultListTexts.h"
+#include "analysis/ui/DrawCellMarks.h"
 #include "config/AppConfig.h"
 #include "config/MakerServers.h"
 #include "system/CurrentSystem.h"
@@ -30,15 +31,8 @@ enum WinCheckPageIcon : int {
 
 constexpr int kHoverShade = 30;
 
-constexpr COLORREF Rgb(RgbColour c)
-{
-    return RGB(c.r, c.g, c.b);
-}
 constexpr unsigned kRowListStyles =
     LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
-// A marked number cell: its own text colour and background, nothing from the column or the row.
-constexpr unsigned kMarkedCellFlags = ListCellStyle::kTextColor | ListCellStyle::kBkColor |
-                                      ListCellStyle::kNoColumnStyle | ListCellStyle::kNoRowStyle;
 
 constexpr int kNumberIds[7] = {
     IDC_WINCHECK_DRAW_NUMBER1, IDC_WINCHECK_DRAW_NUMBER2, IDC_WINCHECK_DRAW_NUMBER3,
@@ -415,16 +409,7 @@ void CWinCheckPage::OnCalculateWinnings()
         for (int c = 1; c <= 7; ++c)
             m_listResults.SetItemText(item, c, Utf8(texts[static_cast<std::size_t>(c)]));
         m_listResults.SetItemData(item, itemData);
-        for (int k = 0; k < 6; ++k) {
-            const DrawCellMark mark = row.marks[static_cast<std::size_t>(k)];
-            if (mark == DrawCellMark::kPlain)
-                continue;
-            m_listResults.SetCellBkColor(
-                item, k + 1, Rgb(mark == DrawCellMark::kHit ? kHitCellBackground : kBonusCellBackground),
-                true);
-            m_listResults.SetCellTextColor(item, k + 1, Rgb(kMarkedCellText), true);
-            m_listResults.SetCellStyleFlags(item, k + 1, kMarkedCellFlags, true);
-        }
+        MarkDrawCells(m_listResults, item, row.marks, true);
         if (!row.sixMessage.empty())
             Platform::MessageBox(Utf8(row.sixMessage));
     }
