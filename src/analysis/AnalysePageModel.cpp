@@ -99,11 +99,7 @@ int CAnalysePageModel::CompareRows(const ListRowTexts& a, const ListRowTexts& b,
 {
     if (!IsListColumn(column))
         return 0;
-    const std::string& x = a[column];
-    const std::string& y = b[column];
-    // std::string compares its chars as unsigned, as the C library's string comparison does.
-    const int c = x.compare(y);
-    const int sign = c < 0 ? -1 : c > 0 ? 1 : 0;
+    const int sign = CompareCellTexts(a[column], b[column]);
     const bool descending = (m_sortFlags[column] == 1) != (column == 10);
     return descending ? -sign : sign;
 }

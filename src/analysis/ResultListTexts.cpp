@@ -227,3 +227,10 @@ std::string ListClipboardText(int nRows, const std::function<std::string(int row
     }
     return text;
 }
+
+int CompareCellTexts(const std::string& a, const std::string& b)
+{
+    // std::string compares its chars as unsigned, as the C library's string comparison does.
+    const int c = a.compare(b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}

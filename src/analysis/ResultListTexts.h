@@ -17,6 +17,10 @@
 // The texts of one list row, by column (the widest list has 11 columns).
 using ListRowTexts = std::array<std::string, 11>;
 
+// The order of two cell texts when a header click sorts a result list: byte
+// by byte as unsigned characters; -1, 0 or 1.
+int CompareCellTexts(const std::string& a, const std::string& b);
+
 // One column of a result list.
 struct ListColumn
 {

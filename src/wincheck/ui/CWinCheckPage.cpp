@@ -432,11 +432,8 @@ int CWinCheckPage::CompareRowsByColumn(std::uintptr_t left, std::uintptr_t right
 {
     if (column >= std::tuple_size_v<RowTexts>)
         return 0;
-    const std::string& a = (*reinterpret_cast<const RowTexts*>(left))[column];
-    const std::string& b = (*reinterpret_cast<const RowTexts*>(right))[column];
-    // Byte by byte as unsigned characters.
-    const int order = a.compare(b);
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    return CompareCellTexts((*reinterpret_cast<const RowTexts*>(left))[column],
+                            (*reinterpret_cast<const RowTexts*>(right))[column]);
 }
 
 void CWinCheckPage::OnHeaderItemClick(const NotifyData& notify)
