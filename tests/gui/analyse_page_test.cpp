@@ -12,6 +12,7 @@
 #include "GuiTestSupport.h"
 #include "LocalHttpServer.h"
 #include "analysis/AnalysePageModel.h"
+#include "analysis/Binomial.h"
 #include "analysis/DrawEntry.h"
 #include "analysis/DrawResultDocument.h"
 #include "analysis/ui/AnalysePageTemplate.h"
@@ -904,4 +905,19 @@ TEST_F(AnalysePageTest, EndingTheWindowDuringAnActionStopsItSilently)
     EXPECT_TRUE(m_platform.messages.empty());
     EXPECT_EQ(Rows(), 0) << "the count was stopped";
     ExpectActionButtons(true);
+}
+
+TEST_F(AnalysePageTest, BinomialOfABadKShowsItsMessageInABoxOfThePage)
+{
+    EXPECT_EQ(Binomial(49, 8), 0);
+    EXPECT_EQ(Binomial(49, -1), 0);
+    const QString text =
+        QStringLiteral("In der Funktion Binomial(n,k) falscher \r\nParameter k ( <0 oder >7) !");
+    EXPECT_EQ(m_platform.messages, (std::vector<QString>{text, text}));
+
+    // A good k shows nothing; the page gone, the message has no box to go to.
+    EXPECT_EQ(Binomial(49, 6), 13983816);
+    m_page.reset();
+    EXPECT_EQ(Binomial(49, 8), 0);
+    EXPECT_EQ(m_platform.messages.size(), 2u);
 }

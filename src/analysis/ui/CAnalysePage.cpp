@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "analysis/AnalysisCommon.h"
+#include "analysis/Binomial.h"
 #include "analysis/CoverageCounts.h"
 #include "analysis/DrawResultDocument.h"
 #include "analysis/GuaranteeCheck.h"
@@ -86,6 +87,12 @@ ButtonLook GreyIconAbove(int icon, const char* hint)
             .shade = kHoverShade,
             .align = CImageButton::ImageAbove,
             .hint = hint};
+}
+
+// Binomial's internal error: a message box of this page.
+void ShowBinomialMessage(const char* text)
+{
+    Platform::MessageBox(QString::fromUtf8(text));
 }
 
 }  // namespace
@@ -198,7 +205,11 @@ CAnalysePage::CAnalysePage() : CDialog(kDlg188)
     OnCommand(IDC_ANALYSE_COPY_LIST, BN_CLICKED, &CAnalysePage::OnCopyList);
 }
 
-CAnalysePage::~CAnalysePage() = default;
+CAnalysePage::~CAnalysePage()
+{
+    if (g_pfnBinomialMessage == &ShowBinomialMessage)
+        g_pfnBinomialMessage = nullptr;
+}
 
 void CAnalysePage::DoDataExchange(CDataExchange* pDX)
 {
@@ -213,6 +224,7 @@ void CAnalysePage::DoDataExchange(CDataExchange* pDX)
 bool CAnalysePage::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    g_pfnBinomialMessage = &ShowBinomialMessage;
 
     m_listResults.SetExtendedStyle(kRowListStyle);
     m_progress.SetBitmap(kIconProgressFill, true);
