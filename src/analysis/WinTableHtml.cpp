@@ -6,26 +6,70 @@
 
 namespace {
 
-// UTF-8 to ISO-8859-1; "*" dropped.
+// The length of the UTF-8 character that starts at text[i] and its code
+// point; 0 when text[i] does not start a well-formed character (a lone or
+// stray byte, an over-long form, a surrogate, a value above U+10FFFF).
+std::size_t Utf8Character(const std::string& text, std::size_t i, unsigned int& cp)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned int c = byte(i);
+    std::size_t len = 0;
+    unsigned int low = 0x80;  // bounds of the second byte
+    unsigned int high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+        cp = c & 0x1Fu;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        cp = c & 0x0Fu;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        cp = c & 0x07u;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + len > text.size())
+        return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const unsigned int b = byte(i + k);
+        if (b < (k == 1 ? low : 0x80u) || b > (k == 1 ? high : 0xBFu))
+            return 0;
+        cp = (cp << 6) | (b & 0x3Fu);
+    }
+    return len;
+}
+
+// The title in ISO-8859-1, "*" dropped. A control character never goes in
+// raw: white space (tab, line feed, vertical tab, form feed, carriage return)
+// becomes a blank, the others are dropped. A byte that begins no UTF-8
+// character stands for its Windows-1252 character, as in a file name from a
+// single-byte system; it takes no byte after it along. Characters beyond
+// ISO-8859-1 become "?".
 std::string TitleBytes(const std::string& utf8)
 {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        unsigned int cp = 0;
-        std::size_t len = 1;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-            cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            len = 2;
-        } else {
-            cp = 0x3F;  // beyond ISO-8859-1 (or not UTF-8)
-            len = (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        unsigned int cp = c;
+        std::size_t len = c < 0x80 ? 1 : Utf8Character(utf8, i, cp);
+        if (len == 0) {
+            // Windows-1252 matches ISO-8859-1 from 0xA0 on; its characters
+            // at 0x80 to 0x9F lie beyond ISO-8859-1.
+            cp = c >= 0xA0 ? c : 0x100;
+            len = 1;
         }
         i += len;
-        if (cp == '*')
+        if (cp == '*' || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F))
             continue;
+        if (cp < 0x20) {
+            if (cp >= '\t' && cp <= '\r')
+                out += ' ';
+            continue;
+        }
         out += static_cast<char>(cp <= 0xFF ? cp : '?');
     }
     return out;

@@ -14,7 +14,9 @@
 inline constexpr const char* kWinTableHtmlFileName = "gewinntabelle.html";
 
 // title: the main window's title (UTF-8; every "*" is dropped, characters
-// outside ISO-8859-1 become "?", and & < > " are escaped as HTML, in the
+// outside ISO-8859-1 become "?", control characters are dropped (white space
+// among them becomes a blank), a byte that begins no UTF-8 character stands
+// for its Windows-1252 character, and & < > " are escaped as HTML, in the
 // title element and in the description attribute alike); webAddress: named
 // in the description line; rows: the texts of list rows firstRow,
 // firstRow + 1, ...

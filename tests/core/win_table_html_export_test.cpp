@@ -46,6 +46,49 @@ TEST(WinTableHtmlExport, EscapesTheTitleInTitleAndAttribute)
     EXPECT_EQ(page.find("\"Tipp"), std::string::npos);
 }
 
+// The title reaches the page in ISO-8859-1: no control character goes in raw
+// (white space becomes a blank, the others are dropped), and a byte that is
+// not part of a UTF-8 character stands for its Windows-1252 character (a file
+// name from a single-byte system), never swallowing the byte after it.
+TEST(WinTableHtmlExport, TitleBytesAreDecodedAndCleanedAlike)
+{
+    struct Case
+    {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"a\x01"
+         "b\x1f"
+         "c\x7f"
+         "d",
+         "abcd"},
+        {"a\tb\nc\rd\x0b"
+         "e\x0c"
+         "f",
+         "a b c d e f"},
+        {"\xc2\x85x\xc2\x9f", "x"},                // C1 controls written as UTF-8
+        {"\xc3 x", "\xc3 x"},                      // a lone lead byte keeps the blank
+        {"Sch\xf6n", "Sch\xf6n"},                  // a Latin-1 file name
+        {"\xc3\xa4\xc3\x9f", "\xe4\xdf"},          // UTF-8 umlauts
+        {"\xe2\x82\xac", "?"},                     // beyond ISO-8859-1
+        {"\xf0\x9f\x98\x80!", "?!"},               // one character, one "?"
+        {"\xe2\x82x", "\xe2?x"},                   // cut short: each byte alone
+        {"\x80\xa0\xbf", "?\xa0\xbf"},             // stray continuation bytes
+        {"\xc0\xaf\xc1\xbf", "\xc0\xaf\xc1\xbf"},  // over-long forms
+        {"\xed\xa0\x80", "\xed\xa0?"},             // a surrogate
+        {"\xf4\x90\x80\x80", "\xf4???"},           // above U+10FFFF
+        {"\xff\xfe", "\xff\xfe"},
+        {"<\x01&\xc3\"", "&lt;&amp;\xc3&quot;"},
+    };
+    for (const Case& c : cases) {
+        const std::string page = Page(c.in);
+        const std::string t = c.out;
+        EXPECT_NE(page.find("<title>Gewinntabelle " + t + "</title>\r\n"), std::string::npos) << c.in;
+        EXPECT_NE(page.find("Lottosystems " + t + " Erstellt"), std::string::npos) << c.in;
+    }
+}
+
 TEST(WinTableHtmlExport, CatalogueNamesStandAsTheyAre)
 {
     const std::string page = Page("3_3_10_01020304050607080910* - KAVO");
