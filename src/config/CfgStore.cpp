@@ -175,6 +175,8 @@ void CCfgStore::WriteAll()
         std::string line = node.GetItemName();
         const bool bExisted = Find(section, line) == kOk;
         const int nValues = node.GetValueCount();
+        if (bExisted && HoldsItsStringsAsRead(i, nValues))
+            continue;
         for (int v = 0; v < nValues && i + 1 < m_nodes.size() && IsValueKind(m_nodes[i + 1]->GetKind());
              ++v) {
             ++i;
@@ -195,6 +197,23 @@ void CCfgStore::WriteAll()
         WriteItem(section, line, 0);
     }
     m_bDirty = 1;
+}
+
+bool CCfgStore::HoldsItsStringsAsRead(std::size_t itemIndex, int nValues) const
+{
+    // A string holding a double quote cannot be written back faithfully
+    // (there is no escape), nor can the words of a remark after its first:
+    // a line of strings whose values did not change (the login keys, which
+    // only the user writes) stays byte for byte as it was read.
+    if (nValues < 1 || m_nTokens < nValues + 1)
+        return false;
+    for (int v = 0; v < nValues; ++v) {
+        const std::size_t at = itemIndex + 1 + static_cast<std::size_t>(v);
+        if (at >= m_nodes.size() || m_nodes[at]->GetKind() != kCfgKindString ||
+            m_nodes[at]->GetString() != m_tokens[static_cast<std::size_t>(v + 1)])
+            return false;
+    }
+    return true;
 }
 
 CCfgNode* CCfgStore::FindNode(int nId, std::size_t* pNext) const

@@ -49,6 +49,10 @@ public:
 protected:
     // Drops the nodes and detaches the file (for a fresh start in tests).
     void ClearStore();
+    // True when the item at m_nodes[itemIndex] holds only string values and
+    // each equals the token the item's line, just found, gives it: the line
+    // then stays exactly as it stands.
+    bool HoldsItsStringsAsRead(std::size_t itemIndex, int nValues) const;
 
     std::vector<std::unique_ptr<CCfgNode>> m_nodes;  // in schema order
 };

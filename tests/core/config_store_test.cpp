@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <sstream>
@@ -454,6 +455,53 @@ TEST_F(CfgStoreTest, SectionSixKeepsItsQuotaKeysBeginningWithOne)
     reread.Load(CfgPath());
     EXPECT_EQ(reread.GetNum(DrawValueRowId(6, DrawField::Quota4)), 4242);
     EXPECT_EQ(reread.GetNum(DrawValueRowId(1, DrawField::Quota4)), 3810);
+}
+
+// Nothing in the program writes the login keys: a line of them that holds a
+// double quote inside its value (which no line can escape) goes back to the
+// file byte for byte when another key is saved, and reads back the same.
+TEST_F(CfgStoreTest, LoginLinesTheProgramDidNotChangeStayByteForByte)
+{
+    struct Case
+    {
+        const char* key;  // the line that replaces the key's default line
+        int id;
+        std::string line;
+        std::string value;  // what the line gives
+    };
+    const Case cases[] = {
+        {"Passwort:", kCfgPasswort, "Passwort: \"geheim\"pass\"wort12\"", "geheim"},
+        {"PasswortLottobay:", kCfgPasswortLottobay, "PasswortLottobay: ab\"cd", "ab\"cd"},
+        {"Spielername:", kCfgSpielername, "Spielername: \"Max \"Muster\"mann\"", "Max "},
+        {"SpielernameLottobay:", kCfgSpielernameLottobay, "SpielernameLottobay:  Maxi ;mein Name", "Maxi"},
+    };
+    std::vector<std::string> lines = DefaultFileLines();
+    for (const Case& c : cases) {
+        const auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.rfind(std::string(c.key) + " ", 0) == 0;
+        });
+        ASSERT_NE(it, lines.end()) << c.key;
+        *it = c.line;
+    }
+    const std::string original = CrLf(lines);
+    WriteBytes(CfgPath(), original);
+    {
+        CAppConfig cfg;
+        ASSERT_EQ(cfg.OpenAndSave(CfgPath()), 0);
+        EXPECT_EQ(ReadBytes(CfgPath()), original) << "the start-up save";
+        for (const Case& c : cases)
+            EXPECT_EQ(cfg.GetString(c.id), c.value) << c.key;
+        cfg.SetNum(kCfgSpiel77, 1);
+        ASSERT_EQ(cfg.Save(), 0);
+    }
+    ASSERT_EQ(lines.back(), "Spiel77: 0");
+    lines.back() = "Spiel77: 1";
+    EXPECT_EQ(ReadBytes(CfgPath()), CrLf(lines));
+
+    CAppConfig reread;
+    reread.Load(CfgPath());
+    for (const Case& c : cases)
+        EXPECT_EQ(reread.GetString(c.id), c.value) << c.key;
 }
 
 TEST_F(CfgStoreTest, LoadWritesAtOnceWhenAnItemIsMissing)
