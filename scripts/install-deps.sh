@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
   fonts-dejavu-core fonts-dejavu-extra
+  python3  # the test that the artwork generator reproduces resources/res
 )
 
 missing=()

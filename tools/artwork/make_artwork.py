@@ -1,25 +1,32 @@
 #!/usr/bin/env python3
 """Writes the program's icons and bitmaps as SVG files, one per resource
-number, into resources/res/. All pictures are drawn here from simple shapes.
+number, into resources/res/ (or into the folder given as the one argument).
+All pictures are drawn here from simple shapes; this script is the one source
+of the files in resources/res/, and a test checks that it writes them byte for
+byte.
 
-Run from anywhere:  python3 tools/artwork/make_artwork.py
+Run from anywhere:  python3 tools/artwork/make_artwork.py [FOLDER]
 """
 
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "resources", "res")
 FONT = "DejaVu Sans, Verdana, Arial, sans-serif"
 
 
-def svg(w, h, body, defs=""):
+def svg(w, h, body, defs="", size=None):
+    """A picture drawn on a w x h canvas; 'size' is the size it is shown at
+    when it differs from the canvas (a square side)."""
     d = f"<defs>{defs}</defs>" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+    sw, sh = (size, size) if size else (w, h)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{sw}" height="{sh}" '
             f'viewBox="0 0 {w} {h}">{d}{body}</svg>\n')
 
 
-def write(num, text):
-    with open(os.path.join(OUT, f"{num}.svg"), "w", encoding="utf-8", newline="\n") as f:
+def write(out, num, text):
+    with open(os.path.join(out, f"{num}.svg"), "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
 
 
@@ -89,17 +96,17 @@ def marked_id(n):
 
 # ------------------------------------------------------------- small icons
 
-def icon(body, defs=""):
-    return svg(32, 32, body, defs)
+def icon(body, defs="", size=None):
+    return svg(32, 32, body, defs, size)
 
 
-def arrow(direction, c1, c2):
+def arrow(direction, c1, c2, size=None):
     # A fat arrow pointing right, turned as asked.
     angle = {"right": 0, "down": 90, "left": 180, "up": 270}[direction]
     body = (f'<g transform="rotate({angle} 16 16)">'
             '<path d="M4 12 H17 V5 L29 16 L17 27 V20 H4 Z" fill="url(#a)" stroke="#1d3d1d" '
             'stroke-width="1.2" stroke-linejoin="round"/></g>')
-    return icon(body, grad("a", c1, c2))
+    return icon(body, grad("a", c1, c2), size)
 
 
 def check(c1, c2, stroke):
@@ -123,23 +130,39 @@ def shield(digit, fill):
     return icon(body, grad("s", "#8fc0ff", "#1f5fb0"))
 
 
+BADGE_BARS = ('<rect x="1" y="3" width="30" height="4" fill="#1f5fb0"/>'
+              '<rect x="1" y="25" width="30" height="4" fill="#1f5fb0"/>')
+
+
 def number_badge(digits, colour):
-    body = ('<rect x="1" y="3" width="30" height="4" fill="#1f5fb0"/>'
-            '<rect x="1" y="25" width="30" height="4" fill="#1f5fb0"/>'
-            + text(16, 22, digits, 13, colour, extra=' stroke="#303030" stroke-width="0.5" letter-spacing="-0.5"'))
-    return icon(body)
+    return icon(BADGE_BARS + text(16, 22, digits, 13, colour,
+                                  extra=' stroke="#303030" stroke-width="0.5" letter-spacing="-0.5"'))
+
+
+def outlined_number_badge(digits, colour, outline):
+    """Light digits that a dark outline sets off from any face: the digits are
+    drawn in the outline's colour one pixel off in each of eight directions,
+    then in their own colour on top (a renderer's stroke of text is too thin
+    at this size to serve)."""
+    spacing = ' letter-spacing="-0.5"'
+    rim = "".join(text(16 + dx, 22 + dy, digits, 13, outline, extra=spacing)
+                  for dy in (-1, 0, 1) for dx in (-1, 0, 1) if dx or dy)
+    return icon(BADGE_BARS + rim + text(16, 22, digits, 13, colour, extra=spacing))
 
 
 def lamp(on):
+    """The lit (green, glowing) or dark lamp, shown at 16 pixels."""
     if on:
         defs = rgrad("l", "#d8ffd0", "#10a020")
-        glow = '<circle cx="16" cy="16" r="15" fill="#30d040" opacity="0.25"/>'
+        glow = '<circle cx="16" cy="16" r="15.5" fill="#30d040" opacity="0.25"/>'
+        stroke, shine = "#203020", "0.55"
     else:
-        defs = rgrad("l", "#b8c8b8", "#405040")
+        defs = rgrad("l", "#5fa866", "#0c4a16")
         glow = ""
-    body = glow + ('<circle cx="16" cy="16" r="11" fill="url(#l)" stroke="#203020" stroke-width="1.2"/>'
-                   '<ellipse cx="12.5" cy="11.5" rx="4" ry="2.6" fill="#fdfdfd" opacity="0.55"/>')
-    return icon(body, defs)
+        stroke, shine = "#0a240e", "0.35"
+    body = glow + (f'<circle cx="16" cy="16" r="13" fill="url(#l)" stroke="{stroke}" stroke-width="1.2"/>'
+                   f'<ellipse cx="12" cy="11" rx="4.6" ry="3" fill="#fdfdfd" opacity="{shine}"/>')
+    return icon(body, defs, size=16)
 
 
 def icons():
@@ -181,18 +204,18 @@ def icons():
     # Generieren page.
     out[160] = lamp(True)
     out[161] = lamp(False)
-    out[247] = number_badge("176", "#20c040")
+    out[247] = number_badge("176", "#168a2e")
     out[248] = number_badge("163", "#e02020")
-    out[249] = number_badge("131", "#f8d800")
-    out[259] = arrow("down", "#a8ccff", "#1f5fc0")
-    out[262] = arrow("up", "#a8ccff", "#1f5fc0")
+    out[249] = outlined_number_badge("131", "#ffd800", "#202020")
+    out[259] = arrow("down", "#a8ccff", "#1f5fc0", size=16)
+    out[262] = arrow("up", "#a8ccff", "#1f5fc0", size=16)
     out[261] = icon('<path d="M6 15 A10 10 0 0 1 24 9" fill="none" stroke="#1f7fd0" stroke-width="3.2"/>'
                     '<path d="M27 4 L27 13 L18 12 Z" fill="#1f7fd0"/>'
-                    '<path d="M26 17 A10 10 0 0 1 8 23" fill="none" stroke="#e07010" stroke-width="3.2"/>'
-                    '<path d="M5 28 L5 19 L14 20 Z" fill="#e07010"/>')
-    out[260] = icon('<circle cx="16" cy="6.5" r="4" fill="#ff9a30" stroke="#8a4a00"/>'
+                    '<path d="M26 17 A10 10 0 0 1 8 23" fill="none" stroke="#c85f00" stroke-width="3.2"/>'
+                    '<path d="M5 28 L5 19 L14 20 Z" fill="#c85f00"/>')
+    out[260] = icon('<circle cx="16" cy="6.5" r="4" fill="#e07018" stroke="#8a4a00"/>'
                     '<path d="M16 11 V20 M16 13 L9 17 M16 13 L23 9 M16 20 L11 29 M16 20 L22 28" '
-                    'stroke="#f07a10" stroke-width="3.4" stroke-linecap="round" fill="none"/>')
+                    'stroke="#c85a00" stroke-width="3.4" stroke-linecap="round" fill="none"/>')
     # Analysis and win pages.
     rows = "".join(f'<rect x="5" y="{8 + 5 * i}" width="22" height="4" fill="{c}"/>'
                    for i, c in enumerate(["#dde8f8", "#fdfdfd", "#dde8f8", "#fdfdfd"]))
@@ -306,19 +329,35 @@ def banner():
     return svg(585, 100, body, defs)
 
 
+# ----------------------------------------------------------- program icon
+
+APP_ICON = """<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+  <rect x="1" y="1" width="30" height="30" rx="6" fill="#1f5fa8" stroke="#0d3766" stroke-width="1.5"/>
+  <circle cx="11" cy="11" r="5.5" fill="#ffd23f" stroke="#8a6d00"/>
+  <circle cx="21" cy="11" r="5.5" fill="#ffffff" stroke="#5a5a5a"/>
+  <circle cx="16" cy="21" r="5.5" fill="#e84545" stroke="#7a1b1b"/>
+  <text x="11" y="13.5" font-family="DejaVu Sans" font-size="7" font-weight="bold" text-anchor="middle" fill="#333">6</text>
+  <text x="21" y="13.5" font-family="DejaVu Sans" font-size="7" font-weight="bold" text-anchor="middle" fill="#333">4</text>
+  <text x="16" y="23.5" font-family="DejaVu Sans" font-size="7" font-weight="bold" text-anchor="middle" fill="#fff">9</text>
+</svg>
+"""
+
+
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    out = sys.argv[1] if len(sys.argv) > 1 else OUT
+    os.makedirs(out, exist_ok=True)
+    write(out, 128, APP_ICON)
     for n in range(1, 50):
-        write(ball_id(n), ball(n, "#101010"))
-        write(marked_id(n), ball(n, "#00a020"))
+        write(out, ball_id(n), ball(n, "#101010"))
+        write(out, marked_id(n), ball(n, "#008a1c"))
     for num, content in icons().items():
-        write(num, content)
-    write(168, banner())
-    write(250, clock_face())
-    write(251, digit_strip(True))
-    write(252, digit_strip(False))
+        write(out, num, content)
+    write(out, 168, banner())
+    write(out, 250, clock_face())
+    write(out, 251, digit_strip(True))
+    write(out, 252, digit_strip(False))
     # The progress bar's fill: one pixel.
-    write(254, svg(1, 1, '<rect width="1" height="1" fill="#217cff"/>'))
+    write(out, 254, svg(1, 1, '<rect width="1" height="1" fill="#217cff"/>'))
 
 
 if __name__ == "__main__":
