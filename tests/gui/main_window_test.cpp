@@ -173,6 +173,39 @@ TEST_F(MainWindowTest, SixTabsAndTheirPages)
     });
 }
 
+// Only a left click on a tab switches pages; the tab row shows the selected
+// tab before its page is shown.
+TEST_F(MainWindowTest, OnlyALeftClickOnATabSwitchesThePage)
+{
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        CPageTabCtrl& tabs = dlg.TabCtrl();
+        QTabBar* bar = tabs.TabBar();
+        std::vector<int> selectedWhenShown;
+        for (int i = 0; i < CPageTabCtrl::kPageCount; ++i)
+            QObject::connect(tabs.Page(i), &CDialog::pageActivated, &dlg,
+                             [&] { selectedWhenShown.push_back(bar->currentIndex()); });
+        struct Case
+        {
+            int tab;
+            Qt::MouseButton button;
+            int page;  // the page shown afterwards
+        };
+        const Case cases[] = {
+            {2, Qt::RightButton, 0}, {2, Qt::MiddleButton, 0}, {2, Qt::LeftButton, 2},
+            {4, Qt::RightButton, 2}, {4, Qt::LeftButton, 4},   {0, Qt::MiddleButton, 4},
+        };
+        for (const Case& c : cases) {
+            ClickTab(bar, c.tab, c.button);
+            EXPECT_EQ(tabs.CurrentPage(), c.page) << "tab " << c.tab << ", button " << c.button;
+            EXPECT_EQ(bar->currentIndex(), c.page) << "the tab row shows the page's tab";
+            for (int i = 0; i < CPageTabCtrl::kPageCount; ++i)
+                EXPECT_EQ(tabs.Page(i)->isHidden(), i != c.page) << "page " << i;
+        }
+        EXPECT_EQ(selectedWhenShown, std::vector<int>({2, 4})) << "each page was shown with its tab selected";
+    });
+}
+
 TEST_F(MainWindowTest, WindowShowsNoticeAndCloseButtonAtTheirPlaces)
 {
     CMainDlg dlg;
