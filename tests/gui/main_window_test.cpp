@@ -1,4 +1,9 @@
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTranslator>
 
 #include <fstream>
 #include <sstream>
@@ -17,7 +22,13 @@ class MainWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ResetAppConfig(); }
-    void TearDown() override { ResetAppConfig(); }
+    void TearDown() override
+    {
+        ResetAppConfig();
+        // The start-up's translations go with the test that started up.
+        for (auto* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
+            delete t;
+    }
 
     std::string ReadFile(const std::string& name)
     {
@@ -276,4 +287,30 @@ TEST_F(MainWindowTest, ReadOnlyFileIsReportedAndItsValuesAreUsed)
               QString::fromUtf8("Die Konfigurationsdatei kavo.cfg kann nich geöffnet oder angelegt werden!"));
     EXPECT_EQ(frame, QRect(11, 22, 640, 480));
     EXPECT_EQ(ReadFile("kavo.cfg"), "[Settings]\r\nMainWindowPos 11,22,640,480,0\r\n");
+}
+
+// The toolkit's own dialogs (file dialogs, their messages, standard buttons)
+// speak German once the program has started.
+TEST_F(MainWindowTest, StandardDialogsAreGermanAfterStartUp)
+{
+    RunApp({}, [](CMainDlg&) {});
+
+    QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Open)->text(), QString::fromUtf8("Öffnen"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8("Abbrechen"));
+
+    QFileDialog dialog(nullptr, QString(), QString(), QStringLiteral("Lottosysteme (*.iiv)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto labelText = [&](const char* name) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("(no label %1)").arg(QLatin1String(name));
+    };
+    EXPECT_EQ(labelText("lookInLabel"), QString::fromUtf8("Suchen in:"));
+    EXPECT_EQ(labelText("fileNameLabel"), QString::fromUtf8("Datei&name:"));
+    EXPECT_EQ(labelText("fileTypeLabel"), QString::fromUtf8("Dateien des Typs:"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog",
+                                          "%1\nFile not found.\nPlease verify the "
+                                          "correct file name was given."),
+              QString::fromUtf8("%1\nDie Datei konnte nicht gefunden werden.\nStellen Sie sicher, dass der "
+                                "Dateiname richtig ist."));
 }
