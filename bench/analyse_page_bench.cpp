@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "BenchSystems.h"
@@ -55,10 +56,15 @@ struct BenchPage
     CAnalysePage page;
 };
 
+// Made at the first page benchmark; main ends it while the application
+// object still exists (a page must not outlive it).
+std::unique_ptr<BenchPage> g_page;
+
 BenchPage& Page()
 {
-    static BenchPage page;
-    return page;
+    if (!g_page)
+        g_page = std::make_unique<BenchPage>();
+    return *g_page;
 }
 
 void BM_PageWinTableDetail(benchmark::State& state)
@@ -122,5 +128,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_page.reset();
     return 0;
 }

@@ -15,6 +15,10 @@ public:
     // The start-up sequence; answers false, so the program ends when it returns.
     bool InitInstance();
 
+    // Loads the toolkit's German texts for its standard buttons and dialogs
+    // (once; later calls keep them); false when they are not installed.
+    static bool LoadToolkitTranslations();
+
 private:
     std::vector<std::string> m_args;
 };

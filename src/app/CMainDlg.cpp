@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShowEvent>
 
 #include "app/MainDlgTemplate.h"
 #include "app/ui/MakerInfo.h"
@@ -91,48 +90,74 @@ bool CMainDlg::OnInitDialog()
 
 void CMainDlg::PlaceWindow()
 {
-    int x, y, width, height;
     if (m_args.size() == 4) {
-        x = AtoiArg(m_args[0]);
-        y = AtoiArg(m_args[1]);
-        width = AtoiArg(m_args[2]);
-        height = AtoiArg(m_args[3]);
+        m_rcPlacement = QRect(AtoiArg(m_args[0]), AtoiArg(m_args[1]), AtoiArg(m_args[2]), AtoiArg(m_args[3]));
     } else {
-        x = g_cfg.GetNum(kCfgWindowX);
-        y = g_cfg.GetNum(kCfgWindowY);
-        width = g_cfg.GetNum(kCfgWindowWidth);
-        height = g_cfg.GetNum(kCfgWindowHeight);
+        m_rcPlacement = QRect(g_cfg.GetNum(kCfgWindowX), g_cfg.GetNum(kCfgWindowY),
+                              g_cfg.GetNum(kCfgWindowWidth), g_cfg.GetNum(kCfgWindowHeight));
     }
-    // The outer frame gets the size; before the window is shown its frame is
-    // not known, and the window manager may add one later.
-    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    move(x, y);
-    resize(std::max(0, width - frame.left() - frame.right()),
-           std::max(0, height - frame.top() - frame.bottom()));
+    m_bPlacementPending = true;
+    ApplyPlacement();
 }
 
-void CMainDlg::showEvent(QShowEvent* event)
+QMargins CMainDlg::FrameMargins() const
 {
-    CDialog::showEvent(event);
-    // The frame is known once the window is shown: place it again so that the
-    // outer rectangle has the asked position and size.
-    if (!m_bPlacedAfterShow) {
-        m_bPlacedAfterShow = true;
-        PlaceWindow();
-    }
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void CMainDlg::ApplyPlacement()
+{
+    // The placed rectangle is the outer window, frame included; the window
+    // keeps that size (its frame cannot be dragged). The frame a window
+    // manager adds is known only once the window is on the screen, so this
+    // runs again whenever the frame changes (FollowFrame).
+    m_frameApplied = FrameMargins();
+    const QSize client(std::max(0, m_rcPlacement.width() - m_frameApplied.left() - m_frameApplied.right()),
+                       std::max(0, m_rcPlacement.height() - m_frameApplied.top() - m_frameApplied.bottom()));
+    setFixedSize(client);
+    if (m_bPlacementPending)
+        move(m_rcPlacement.topLeft());
+}
+
+void CMainDlg::FollowFrame()
+{
+    // A maximised or minimised window has a frame of its own; the one of the
+    // normal window is kept.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    const QMargins frame = FrameMargins();
+    if (frame == m_frameApplied)
+        return;
+    // The outer size stays and the client gives way to the frame. The place
+    // is taken again only for the first frame, the one the window manager
+    // puts around the newly shown window; later the user may have moved it.
+    ApplyPlacement();
+    if (!frame.isNull())
+        m_bPlacementPending = false;
+}
+
+void CMainDlg::moveEvent(QMoveEvent* event)
+{
+    CDialog::moveEvent(event);
+    FollowFrame();
+}
+
+void CMainDlg::resizeEvent(QResizeEvent* event)
+{
+    CDialog::resizeEvent(event);
+    FollowFrame();
 }
 
 void CMainDlg::OnOK()
 {
-    // The restored rectangle, also when the window is maximised or minimised.
-    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+    // The restored rectangle, also when the window is maximised or minimised
+    // (then in the frame of the normal window).
     const bool maximized = isMaximized();
     const QRect normal =
-        (maximized || isMinimized()) ? normalGeometry().marginsAdded(frame) : frameGeometry();
+        (maximized || isMinimized()) ? normalGeometry().marginsAdded(m_frameApplied) : frameGeometry();
     g_cfg.SetNum(kCfgWindowX, normal.left());
     g_cfg.SetNum(kCfgWindowY, normal.top());
     g_cfg.SetNum(kCfgWindowWidth, normal.width());

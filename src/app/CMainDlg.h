@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QMargins>
+#include <QRect>
 
 #include <string>
 #include <vector>
@@ -13,7 +15,8 @@
 
 // The main window: the page tab control, the Close button, the notice and
 // three links. Placed from the command line (x y width height) or from the
-// stored position; the Close button stores its position.
+// stored position, both the outer rectangle with the frame; its size is
+// fixed. The Close button stores its position.
 class CMainDlg : public CDialog
 {
     Q_OBJECT
@@ -33,10 +36,19 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Takes the rectangle from the command line or the stored position and
+    // places the window with it.
     void PlaceWindow();
+    // Gives the window the placed outer size in the frame known now, and the
+    // placed position while it is still to be taken.
+    void ApplyPlacement();
+    // Keeps the placed outer size when the frame around the window changes.
+    void FollowFrame();
+    QMargins FrameMargins() const;
 
     std::vector<std::string> m_args;
     QIcon m_hIcon;
@@ -46,7 +58,9 @@ private:
     CLinkLabel m_linkMail;
     CLinkLabel m_linkHomePage;
     CLinkLabel m_linkHelp;
-    bool m_bPlacedAfterShow = false;
+    QRect m_rcPlacement;               // the outer rectangle asked for
+    QMargins m_frameApplied;           // the frame it was last applied with
+    bool m_bPlacementPending = false;  // the place is still to be taken in the first frame
 };
 
 // The main window; null until its initialisation has created the pages.

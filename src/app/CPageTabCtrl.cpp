@@ -1,9 +1,12 @@
 #include "app/CPageTabCtrl.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QWheelEvent>
+
+#include <functional>
 
 #include "analysis/ui/CAnalysePage.h"
 #include "app/CAboutPage.h"
@@ -14,20 +17,34 @@
 
 namespace {
 
-// Tabs change only on a mouse press on a tab: not by the keyboard (the
-// control is no tab stop) and not by the mouse wheel.
+// Tabs change only on a left mouse press on a tab: not by the keyboard (the
+// control is no tab stop), not by another button and not by the mouse wheel.
+// The tab bar's own handling runs first and selects the tab; the owner then
+// shows the page of the selected tab.
 class PageTabBar : public QTabBar
 {
 public:
-    using QTabBar::QTabBar;
+    PageTabBar(CPageTabCtrl* owner, std::function<void()> onLButtonDown)
+        : QTabBar(owner), m_onLButtonDown(std::move(onLButtonDown))
+    {
+    }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QTabBar::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton)
+            m_onLButtonDown();
+    }
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+private:
+    std::function<void()> m_onLButtonDown;
 };
 
 }  // namespace
 
-CPageTabCtrl::CPageTabCtrl() : m_pTabBar(new PageTabBar(this))
+CPageTabCtrl::CPageTabCtrl() : m_pTabBar(new PageTabBar(this, [this] { OnLButtonDown(); }))
 {
     m_pages[0] = new CLoadPage;
     m_pages[1] = new CAnalysePage;
@@ -42,7 +59,6 @@ CPageTabCtrl::CPageTabCtrl() : m_pTabBar(new PageTabBar(this))
     m_pTabBar->setExpanding(false);
     m_pTabBar->setUsesScrollButtons(false);
     setFocusPolicy(Qt::NoFocus);
-    connect(m_pTabBar, &QTabBar::tabBarClicked, this, &CPageTabCtrl::OnLButtonDown);
 }
 
 CPageTabCtrl::~CPageTabCtrl()
@@ -95,8 +111,10 @@ void CPageTabCtrl::LayoutPages()
     }
 }
 
-void CPageTabCtrl::OnLButtonDown(int focusedTab)
+void CPageTabCtrl::OnLButtonDown()
 {
+    // The tab bar has handled the press: a tab pressed is now the selected one.
+    const int focusedTab = m_pTabBar->currentIndex();
     if (focusedTab < 0 || focusedTab >= m_nPageCount || focusedTab == m_nCurPage)
         return;
     m_pages[m_nCurPage]->hide();

@@ -38,8 +38,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The left mouse button went down on the tab row.
-    void OnLButtonDown(int focusedTab);
+    // The left mouse button went down on the tab row, after the tab bar's own
+    // handling: shows the page of the selected tab unless it is shown already.
+    void OnLButtonDown();
 
     std::array<CDialog*, kPageCount> m_pages{};
     int m_nCurPage = 0;

@@ -56,22 +56,36 @@ void SyncFolder(const fs::path& folder)
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
+namespace {
+
+enum class WriteResult { kDone, kFailed, kNoTempFile };
+
+// Writes, flushes and syncs the bytes into an open file and closes it.
+bool WriteAndClose(std::FILE* f, const std::string& bytes)
+{
+    bool ok = WriteBytes(f, bytes);
+    ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    return (std::fclose(f) == 0) && ok;
+}
+
+// The whole replacement through a new file beside the old one; kNoTempFile
+// when no new file can be made in the folder (nothing changed then).
+WriteResult Replace(const std::string& path, const std::string& bytes, fs::path& target)
 {
     if (path.empty())
-        return false;
-    const fs::path target = FollowLinks(fs::path(path));
+        return WriteResult::kFailed;
+    target = FollowLinks(fs::path(path));
     std::error_code ec;
     const fs::file_status st = fs::status(target, ec);
     const bool exists = st.type() != fs::file_type::not_found;
     if (exists) {
         if (ec || !fs::is_regular_file(st))
-            return false;
+            return WriteResult::kFailed;
         // The mode bits count even for a process that may write anyway (root).
         if ((st.permissions() & fs::perms::owner_write) == fs::perms::none)
-            return false;
+            return WriteResult::kFailed;
         if (::access(target.c_str(), W_OK) != 0)
-            return false;
+            return WriteResult::kFailed;
     }
 
     const fs::path folder = target.parent_path();
@@ -84,12 +98,9 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
             break;
     }
     if (!f)
-        return false;
+        return WriteResult::kNoTempFile;
 
-    bool ok = WriteBytes(f, bytes);
-    ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-    ok = (std::fclose(f) == 0) && ok;
-
+    bool ok = WriteAndClose(f, bytes);
     if (ok && exists) {
         // Best effort: the replacement keeps the old file's mode and owner.
         fs::permissions(temp, st.permissions() & fs::perms::all, ec);
@@ -106,8 +117,28 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
     }
     if (!ok) {
         fs::remove(temp, ec);
-        return false;
+        return WriteResult::kFailed;
     }
     SyncFolder(folder);
-    return true;
+    return WriteResult::kDone;
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
+{
+    fs::path target;
+    return Replace(path, bytes, target) == WriteResult::kDone;
+}
+
+bool ReplaceFileOrWriteInPlace(const std::string& path, const std::string& bytes)
+{
+    fs::path target;
+    const WriteResult result = Replace(path, bytes, target);
+    if (result != WriteResult::kNoTempFile)
+        return result == WriteResult::kDone;
+    // No new file can be made beside it: the file itself is opened for
+    // writing (truncated, or created where the folder allows it).
+    std::FILE* f = std::fopen(target.c_str(), "wb");
+    return f && WriteAndClose(f, bytes);
 }

@@ -13,3 +13,10 @@
 // path that names something other than a regular file, and a folder in which
 // no new file can be made.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+
+// Like ReplaceFileAtomically, but where no new file can be made beside the
+// file (a folder this process may not write, a name too long for another
+// name beside it), the file itself is opened for writing and rewritten in
+// place; a failure in the middle may then leave it cut short. The same
+// refusals apply otherwise.
+bool ReplaceFileOrWriteInPlace(const std::string& path, const std::string& bytes);

@@ -57,7 +57,8 @@ void TrimRight(std::string& s)
     s.resize(n);
 }
 
-// Writes the lines, each ending in CR LF, as the whole new file.
+// Writes the lines, each ending in CR LF, as the whole new file: replaced as
+// a whole where a new file can be made beside it, else rewritten in place.
 int ReplaceFile(const fs::path& path, const CCfgFile::LineList& lines)
 {
     std::string bytes;
@@ -65,7 +66,7 @@ int ReplaceFile(const fs::path& path, const CCfgFile::LineList& lines)
         bytes += line;
         bytes += "\r\n";
     }
-    return ReplaceFileAtomically(path.string(), bytes) ? CCfgFile::kOk : CCfgFile::kErrFile;
+    return ReplaceFileOrWriteInPlace(path.string(), bytes) ? CCfgFile::kOk : CCfgFile::kErrFile;
 }
 
 }  // namespace

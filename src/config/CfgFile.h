@@ -36,7 +36,9 @@ public:
     virtual ~CCfgFile();
 
     // Writes all lines to the file found by Load; 0, or -1 when the file is
-    // read-only or cannot be replaced. The old file stays intact on failure.
+    // read-only or cannot be written. The file is replaced as a whole through
+    // a new file beside it, so a failed save leaves the old file intact; in a
+    // folder where no new file can be made, it is rewritten in place.
     virtual int Save();
     // Resolves `path` against the current directory, remembers it for every
     // later Save and reads the file; 0, or -1 when the path cannot be resolved

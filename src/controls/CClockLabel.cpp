@@ -56,7 +56,8 @@ int CClockLabel::Start(int nFaceId, int nBigDigitsId, int nSmallDigitsId, int nD
         ReleaseBitmaps();
         return kNoBitmap;
     }
-    setFrameStyle(QFrame::NoFrame);
+    // The control takes the face's size, its edge included (a framed
+    // control shows the face inside its edge).
     resize(m_bmpFace.size());
     m_nDateOrder = nDateOrder;
     m_nTimerId = Platform::StartTimer(kIntervalMs, [this] { UpdateDigits(); });
@@ -120,5 +121,9 @@ void CClockLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter p(this);
-    p.drawImage(0, 0, ComposeFace());
+    const QRect inside = contentsRect();
+    p.setClipRect(inside);
+    p.drawImage(inside.topLeft(), ComposeFace());
+    p.setClipping(false);
+    drawFrame(&p);
 }

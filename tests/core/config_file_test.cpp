@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "config/CfgFile.h"
@@ -26,6 +28,23 @@ std::vector<std::string> Tokens(const std::string& line)
 std::vector<std::string> LinesOf(const CCfgFile& f)
 {
     return std::vector<std::string>(f.GetLines().begin(), f.GetLines().end());
+}
+
+// Runs `work` as a process without privileges: as this one when it has none,
+// else in a child process of the unprivileged user "nobody" (a superuser may
+// write anywhere). Answers what `work` answered.
+bool RunUnprivileged(const std::function<bool()>& work)
+{
+    if (::geteuid() != 0)
+        return work();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && work();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -354,6 +373,47 @@ TEST_F(CfgFileTest, SaveRefusesReadOnlyFileAndLeavesItUnchanged)
     }  // the destructor tries again and fails again
     EXPECT_EQ(ReadBytes(PathOf("kavo.cfg")), original);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"kavo.cfg"}) << "no temporary file is left";
+}
+
+// A writable file in a folder where no new file can be made beside it is
+// written in place: a folder this process may not write, or a name so long
+// that no longer name fits beside it.
+TEST_F(CfgFileTest, SaveWritesInPlaceWhereNoNewFileCanBeMade)
+{
+    struct Case
+    {
+        const char* what;
+        std::string folder;
+        fs::perms folderMode;
+        std::string name;
+    };
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    const Case cases[] = {
+        {"read-only folder", "readonly", readOnly, "kavo.cfg"},
+        {"longest name", "long", fs::perms::all, std::string(245, 'k') + ".cfg"},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = m_dir / c.folder;
+        const std::string path = (folder / c.name).string();
+        fs::create_directory(folder);
+        WriteBytes(path, "[S]\r\nA: 1\r\n");
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+        fs::permissions(folder, c.folderMode);
+        const bool saved = RunUnprivileged([&] {
+            CCfgFile f;
+            return f.Load(path) == 0 && f.WriteItem("S", "A: 2", 0) == 0 &&
+                   f.WriteItem("T", "B: 3", 0) == 0 && f.Save() == 0 && !f.IsDirty();
+        });
+        EXPECT_TRUE(saved) << c.what;
+        EXPECT_EQ(ReadBytes(path), "[S]\r\nA: 2\r\n\r\n[T]\r\nB: 3\r\n") << c.what;
+        std::vector<std::string> entries;
+        for (const auto& e : fs::directory_iterator(folder))
+            entries.push_back(e.path().filename().string());
+        EXPECT_EQ(entries, std::vector<std::string>{c.name}) << c.what << ": no other file is left";
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    }
 }
 
 TEST_F(CfgFileTest, SaveFailsWhenTheFolderIsMissing)

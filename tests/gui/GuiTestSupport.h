@@ -137,22 +137,20 @@ private:
     std::filesystem::path m_old;
 };
 
-// A left mouse press and release, as the user clicks.
-inline void ClickAt(QWidget* w, QPoint pos)
+// A mouse press and release (the left button unless told), as the user clicks.
+inline void ClickAt(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
     const QPointF local(pos);
     const QPointF global(w->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
 }
 
-inline void ClickTab(QTabBar* bar, int index)
+inline void ClickTab(QTabBar* bar, int index, Qt::MouseButton button = Qt::LeftButton)
 {
-    ClickAt(bar, bar->tabRect(index).center());
+    ClickAt(bar, bar->tabRect(index).center(), button);
 }
 
 // Clicks a dialog's button by its id as the user would.

@@ -115,6 +115,29 @@ TEST_F(AboutPageTest, ClockRunsAndTicks)
     EXPECT_EQ(clock->Digits(), CClockLabel::DigitsFor(local, 0));
 }
 
+// The running clock keeps the thin sunken edge of its control: the face
+// shows inside it, darker at the top and left, lighter at the bottom and
+// right.
+TEST_F(AboutPageTest, RunningClockKeepsItsSunkenEdge)
+{
+    auto* clock = m_page.Item<CClockLabel>(IDC_ABOUT_CLOCK);
+    ASSERT_NE(clock, nullptr);
+    ASSERT_TRUE(clock->IsStarted());
+    EXPECT_EQ(clock->frameStyle(), QFrame::Panel | QFrame::Sunken);
+    const QImage shot = Grab(clock);
+    const QImage face = clock->ComposeFace().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), QSize(151, 72));
+    EXPECT_EQ(shot.copy(1, 1, 149, 70), face.copy(0, 0, 149, 70)) << "the face inside the edge";
+    const QRgb topLeft = shot.pixel(40, 0);
+    const QRgb bottomRight = shot.pixel(40, 71);
+    for (int y = 1; y < 71; y += 7) {
+        EXPECT_EQ(shot.pixel(0, y), topLeft) << "left edge at " << y;
+        EXPECT_EQ(shot.pixel(150, y), bottomRight) << "right edge at " << y;
+    }
+    EXPECT_LT(qGray(topLeft), qGray(bottomRight)) << "sunken: dark top and left, light bottom and right";
+    EXPECT_NE(shot.pixel(0, 36), face.pixel(0, 36));
+}
+
 TEST_F(AboutPageTest, EscapeDoesNothingEnterHidesThePage)
 {
     auto* link = m_page.GetDlgItem(IDC_ABOUT_HOMEPAGE);

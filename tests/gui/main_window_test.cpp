@@ -1,4 +1,9 @@
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTranslator>
 
 #include <fstream>
 #include <sstream>
@@ -17,7 +22,13 @@ class MainWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ResetAppConfig(); }
-    void TearDown() override { ResetAppConfig(); }
+    void TearDown() override
+    {
+        ResetAppConfig();
+        // The start-up's translations go with the test that started up.
+        for (auto* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
+            delete t;
+    }
 
     std::string ReadFile(const std::string& name)
     {
@@ -173,6 +184,39 @@ TEST_F(MainWindowTest, SixTabsAndTheirPages)
     });
 }
 
+// Only a left click on a tab switches pages; the tab row shows the selected
+// tab before its page is shown.
+TEST_F(MainWindowTest, OnlyALeftClickOnATabSwitchesThePage)
+{
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        CPageTabCtrl& tabs = dlg.TabCtrl();
+        QTabBar* bar = tabs.TabBar();
+        std::vector<int> selectedWhenShown;
+        for (int i = 0; i < CPageTabCtrl::kPageCount; ++i)
+            QObject::connect(tabs.Page(i), &CDialog::pageActivated, &dlg,
+                             [&] { selectedWhenShown.push_back(bar->currentIndex()); });
+        struct Case
+        {
+            int tab;
+            Qt::MouseButton button;
+            int page;  // the page shown afterwards
+        };
+        const Case cases[] = {
+            {2, Qt::RightButton, 0}, {2, Qt::MiddleButton, 0}, {2, Qt::LeftButton, 2},
+            {4, Qt::RightButton, 2}, {4, Qt::LeftButton, 4},   {0, Qt::MiddleButton, 4},
+        };
+        for (const Case& c : cases) {
+            ClickTab(bar, c.tab, c.button);
+            EXPECT_EQ(tabs.CurrentPage(), c.page) << "tab " << c.tab << ", button " << c.button;
+            EXPECT_EQ(bar->currentIndex(), c.page) << "the tab row shows the page's tab";
+            for (int i = 0; i < CPageTabCtrl::kPageCount; ++i)
+                EXPECT_EQ(tabs.Page(i)->isHidden(), i != c.page) << "page " << i;
+        }
+        EXPECT_EQ(selectedWhenShown, std::vector<int>({2, 4})) << "each page was shown with its tab selected";
+    });
+}
+
 TEST_F(MainWindowTest, WindowShowsNoticeAndCloseButtonAtTheirPlaces)
 {
     CMainDlg dlg;
@@ -243,4 +287,30 @@ TEST_F(MainWindowTest, ReadOnlyFileIsReportedAndItsValuesAreUsed)
               QString::fromUtf8("Die Konfigurationsdatei kavo.cfg kann nich geöffnet oder angelegt werden!"));
     EXPECT_EQ(frame, QRect(11, 22, 640, 480));
     EXPECT_EQ(ReadFile("kavo.cfg"), "[Settings]\r\nMainWindowPos 11,22,640,480,0\r\n");
+}
+
+// The toolkit's own dialogs (file dialogs, their messages, standard buttons)
+// speak German once the program has started.
+TEST_F(MainWindowTest, StandardDialogsAreGermanAfterStartUp)
+{
+    RunApp({}, [](CMainDlg&) {});
+
+    QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Open)->text(), QString::fromUtf8("Öffnen"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8("Abbrechen"));
+
+    QFileDialog dialog(nullptr, QString(), QString(), QStringLiteral("Lottosysteme (*.iiv)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto labelText = [&](const char* name) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("(no label %1)").arg(QLatin1String(name));
+    };
+    EXPECT_EQ(labelText("lookInLabel"), QString::fromUtf8("Suchen in:"));
+    EXPECT_EQ(labelText("fileNameLabel"), QString::fromUtf8("Datei&name:"));
+    EXPECT_EQ(labelText("fileTypeLabel"), QString::fromUtf8("Dateien des Typs:"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog",
+                                          "%1\nFile not found.\nPlease verify the "
+                                          "correct file name was given."),
+              QString::fromUtf8("%1\nDie Datei konnte nicht gefunden werden.\nStellen Sie sicher, dass der "
+                                "Dateiname richtig ist."));
 }
