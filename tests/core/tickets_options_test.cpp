@@ -226,7 +226,8 @@ TEST_F(TicketOptionsFileTest, ReadsTheStoredOptions)
 }
 
 // A choice rewrites only its own lines: the login keys come back exactly as
-// they were, and a duration the page mapped stays as stored.
+// they were, and so does every key the choice does not name (the duration
+// here: reading the options maps it without storing it).
 TEST_F(TicketOptionsFileTest, StoringAChoiceKeepsEveryOtherLine)
 {
     const std::string path = WriteConfig({
