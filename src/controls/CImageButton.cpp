@@ -402,13 +402,15 @@ int CImageButton::GetCheck() const
 void CImageButton::OnClicked()
 {
     setFocus(Qt::MouseFocusReason);
+    m_bLinkOpenFailed = false;
     if (m_bCheckBox) {
         // The check state has flipped before this runs.
         Redraw();
         return;
     }
     if (!m_szUrl.empty())
-        LinkTarget::Open(QString::fromUtf8(m_szUrl.data(), static_cast<qsizetype>(m_szUrl.size())));
+        m_bLinkOpenFailed =
+            !LinkTarget::Open(QString::fromUtf8(m_szUrl.data(), static_cast<qsizetype>(m_szUrl.size())));
 }
 
 void CImageButton::SetHover()

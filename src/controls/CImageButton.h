@@ -82,6 +82,10 @@ public:
     bool IsDefault() const { return m_bDefault; }
     bool IsHover() const { return m_bHover; }
     const std::string& GetLinkUrl() const { return m_szUrl; }
+    // The last click tried to open the button's address and it could not be
+    // opened (no browser started). The page's own click handler, which runs
+    // after the button's, reads it.
+    bool LinkOpenFailed() const { return m_bLinkOpenFailed; }
     const std::string& GetHintText() const { return m_strHint; }
     bool IsHintActive() const { return m_bHintActive; }
     // The images in use: [0] hover, [1] rest (null when absent).
@@ -159,6 +163,7 @@ private:
     std::string m_strHint;
     bool m_bHintActive = false;
     std::string m_szUrl;
+    bool m_bLinkOpenFailed = false;
     std::array<QImage, 2> m_icons;
     std::array<QImage, 2> m_bitmaps;  // as drawn: transparent colour see-through
 };

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -41,6 +42,28 @@ bool IsPushButton(QWidget* w)
     auto* b = qobject_cast<QPushButton*>(w);
     return b && !b->isCheckable();
 }
+
+// Reports each time the watched control gains the keyboard focus.
+class FocusInWatcher : public QObject
+{
+public:
+    FocusInWatcher(QObject* control, std::function<void()> onFocusIn)
+        : QObject(control), m_onFocusIn(std::move(onFocusIn))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_onFocusIn();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onFocusIn;
+};
 
 }  // namespace
 
@@ -434,6 +457,7 @@ void CDialog::ConnectNotifications(int id, QWidget* w)
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         connect(edit, &QLineEdit::textChanged, this, [this, id] { Notify(id, EN_CHANGE); });
         connect(edit, &QLineEdit::editingFinished, this, [this, id] { Notify(id, EN_KILLFOCUS); });
+        new FocusInWatcher(edit, [this, id] { Notify(id, EN_SETFOCUS); });
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
         connect(plain, &QPlainTextEdit::textChanged, this, [this, id] { Notify(id, EN_CHANGE); });
     } else if (auto* own = qobject_cast<CComboBox*>(w)) {

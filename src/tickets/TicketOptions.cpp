@@ -115,8 +115,11 @@ std::vector<CfgNumWrite> ChooseTicketService(TicketOptions& o, int nService)
     if (nService == kServiceTipp24)
         return {{kCfgAnnahmestelle, 0}};
     if (nService == kServiceLottobay) {
-        o.nDurationWeeks = LottobayDurationWeeks(o.nDurationWeeks);
-        return {{kCfgAnnahmestelle, 1}};
+        const int weeks = LottobayDurationWeeks(o.nDurationWeeks);
+        if (weeks == o.nDurationWeeks)
+            return {{kCfgAnnahmestelle, 1}};
+        o.nDurationWeeks = weeks;
+        return {{kCfgAnnahmestelle, 1}, {kCfgDauerscheinWochen, weeks}};
     }
     return {};
 }
@@ -130,11 +133,36 @@ int StoreTicketOptions(CCfgStore& cfg, const std::vector<CfgNumWrite>& writes)
     return cfg.Save();
 }
 
-std::string LoginPlayerName(const CCfgStore& cfg, bool bLottobay)
+std::string RebuildPassword(const std::string& stored)
+{
+    constexpr int kFirstPrintable = 32;
+    constexpr int kPrintableCount = 95;
+    std::string password;
+    for (std::size_t at = 0; at + 3 <= stored.size(); at += 3) {
+        int value = 0;
+        bool bDigits = true;
+        for (std::size_t k = at; k < at + 3; ++k) {
+            const char c = stored[k];
+            bDigits = bDigits && c >= '0' && c <= '9';
+            value = value * 10 + (c - '0');
+        }
+        if (!bDigits)
+            continue;
+        const int place = static_cast<int>(at / 3) + 1;
+        const int code =
+            ((value - kFirstPrintable - place) % kPrintableCount + kPrintableCount) % kPrintableCount;
+        password += static_cast<char>(kFirstPrintable + code);
+    }
+    return password;
+}
+
+TicketLogin ReadTicketLogin(const CCfgStore& cfg, bool bLottobay)
 {
     const std::string name = cfg.GetString(bLottobay ? kCfgSpielernameLottobay : kCfgSpielername);
-    const std::size_t nPasswordChars = cfg.GetString(bLottobay ? kCfgPasswortLottobay : kCfgPasswort).size();
+    const std::string stored = cfg.GetString(bLottobay ? kCfgPasswortLottobay : kCfgPasswort);
     const bool bNameOk = name.size() >= 4 && name.size() <= 12 && name != "Optional";
-    const bool bPasswordOk = nPasswordChars >= 12 && nPasswordChars <= 30;
-    return bNameOk && bPasswordOk ? name : std::string("Optional");
+    const bool bPasswordOk = stored.size() >= 12 && stored.size() <= 30;
+    if (!bNameOk || !bPasswordOk)
+        return {};
+    return {name, RebuildPassword(stored)};
 }

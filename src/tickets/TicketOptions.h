@@ -48,7 +48,7 @@ std::string DurationText(int weeks);
 // Reads the options of section "Einstellungen". Every stored value other than 0
 // counts as set, and "Annahmestelle:" other than 0 chooses lottobay. The
 // duration is StartDurationWeeks of the stored value; the store keeps what it
-// holds.
+// holds (the page stores the duration it uses, see CTicketSubmitPageModel).
 TicketOptions ReadTicketOptions(const CCfgStore& cfg);
 
 // One value to store, by value row id.
@@ -82,7 +82,8 @@ std::vector<CfgNumWrite> ApplyTicketOption(TicketOptions& options, TicketOption 
 
 // Records the choice of service `nService` (0 to 10) in `options` and answers
 // the values to store. Choosing lottobay also moves the duration to one it
-// offers, without storing it; the further services store nothing. An index
+// offers and then stores that duration too, so that the file holds the
+// duration shown and ordered; the further services store nothing. An index
 // outside 0 to 10 changes nothing.
 std::vector<CfgNumWrite> ChooseTicketService(TicketOptions& options, int nService);
 
@@ -92,8 +93,22 @@ std::vector<CfgNumWrite> ChooseTicketService(TicketOptions& options, int nServic
 // back exactly as they were read.
 int StoreTicketOptions(CCfgStore& cfg, const std::vector<CfgNumWrite>& writes);
 
-// The player name for the login box: the stored name of the chosen service when
-// it has 4 to 12 characters, is not "Optional" and a stored password text of 12
-// to 30 characters goes with it; else "Optional". The password itself is never
-// read out of the store.
-std::string LoginPlayerName(const CCfgStore& cfg, bool bLottobay);
+// The values of the login box: the player name and the password.
+struct TicketLogin
+{
+    std::string name = "Optional";
+    std::string password = "Optional";
+};
+
+// The password rebuilt from its stored text: one character for each complete
+// group of three digits, in order. A group's number less its place (1 for the
+// first group) is the character's code, taken round into the printable codes
+// 32 to 126, so every group gives a printable character. A group that is not
+// three digits gives none.
+std::string RebuildPassword(const std::string& stored);
+
+// The login values of the chosen service: its stored name and the password
+// rebuilt from its stored text when the name has 4 to 12 characters and is not
+// "Optional" and the text has 12 to 30 characters; else "Optional" for both.
+// The stored keys are only read.
+TicketLogin ReadTicketLogin(const CCfgStore& cfg, bool bLottobay);

@@ -1,5 +1,8 @@
 #include "tickets/TicketSubmitPageModel.h"
 
+#include <utility>
+
+#include "config/CfgSchema.h"
 #include "config/CfgStore.h"
 #include "tickets/OrderAddress.h"
 
@@ -23,6 +26,13 @@ int TicketOfControlId(int nId)
     return 0;
 }
 
+std::string TicketNotOpenedMessage(int ticket)
+{
+    const std::string caption = (ticket < 10 ? "Schein 0" : "Schein ") + std::to_string(ticket);
+    return "Fehler! Der Webbrowser konnte nicht gestartet werden, " + caption +
+           " wurde nicht übertragen!\r\nDie Operation wurde abgebrochen!";
+}
+
 CTicketSubmitPageModel::CTicketSubmitPageModel(CCfgStore& cfg) : m_cfg(cfg) {}
 
 void CTicketSubmitPageModel::Init()
@@ -39,7 +49,9 @@ void CTicketSubmitPageModel::Init()
         m_drawLamp = Draw::Wednesday;
     m_durationCaption = kTicketDurationCaption;
     m_stakeText = "0.00 EUR";
-    m_loginName = LoginPlayerName(m_cfg, m_options.IsLottobay());
+    m_login = ReadTicketLogin(m_cfg, m_options.IsLottobay());
+    if (m_options.nDurationWeeks != m_cfg.GetNum(kCfgDauerscheinWochen))
+        Store({{kCfgDauerscheinWochen, m_options.nDurationWeeks}});
     m_ticketCosts.clear();
     m_tickets = {};
     m_ticketUrls = {};
@@ -144,15 +156,19 @@ int CTicketSubmitPageModel::FillTickets(const TicketSystem& system, std::uint32_
     return kFillDone;
 }
 
-void CTicketSubmitPageModel::TicketClicked(int ticket)
+int CTicketSubmitPageModel::TicketClicked(int ticket, bool bOpenFailed)
 {
     if (ticket < 1 || ticket > kMaxTickets)
-        return;
+        return kTicketToggled;
     const auto i = static_cast<std::size_t>(ticket - 1);
     TicketButtonView& b = m_tickets[i];
+    // Nothing was ordered: the ticket stays as it was, ready for another try.
+    if (bOpenFailed && b.bArmed)
+        return kTicketNotOpened;
     b.bShadowed = b.bArmed;
     b.link = b.bArmed ? std::string() : m_ticketUrls[i];
     b.bArmed = !b.bArmed;
+    return kTicketToggled;
 }
 
 bool CTicketSubmitPageModel::IsLit(TicketOption option) const
@@ -184,6 +200,35 @@ bool CTicketSubmitPageModel::IsLit(TicketOption option) const
             return false;
     }
     return false;
+}
+
+std::vector<LampStep> CTicketSubmitPageModel::StartLampSteps() const
+{
+    using O = TicketOption;
+    std::vector<LampStep> steps;
+    const auto yesNo = [&steps](O yes, O no, bool bSet) {
+        steps.push_back({yes, bSet});
+        steps.push_back({no, !bSet});
+    };
+    yesNo(O::Spiel77Yes, O::Spiel77No, m_options.bSpiel77);
+    yesNo(O::Super6Yes, O::Super6No, m_options.bSuper6);
+    yesNo(O::GluecksspiraleYes, O::GluecksspiraleNo, m_options.bGluecksspirale);
+    const O draws[] = {O::DrawBoth, O::DrawWednesday, O::DrawSaturday};
+    const std::pair<O, bool> flags[] = {
+        {O::DrawBoth, m_options.bKombi},
+        {O::DrawSaturday, m_options.bSamstag},
+        {O::DrawWednesday, m_options.bMittwoch},
+    };
+    for (const auto& [own, bSet] : flags) {
+        steps.push_back({own, bSet});
+        if (!bSet)
+            continue;
+        for (O other : draws)
+            if (other != own)
+                steps.push_back({other, false});
+    }
+    yesNo(O::SubscriptionYes, O::SubscriptionNo, m_options.bDauerschein);
+    return steps;
 }
 
 std::string CTicketSubmitPageModel::DurationText() const

@@ -127,13 +127,18 @@ TEST(TicketOptionChoice, Services)
 {
     TicketOptions o;
     o.nDurationWeeks = 8;
-    EXPECT_EQ(ChooseTicketService(o, kServiceLottobay), (std::vector<CfgNumWrite>{{kCfgAnnahmestelle, 1}}));
+    // lottobay offers no 8 weeks: the duration it moves to is stored with it.
+    EXPECT_EQ(ChooseTicketService(o, kServiceLottobay),
+              (std::vector<CfgNumWrite>{{kCfgAnnahmestelle, 1}, {kCfgDauerscheinWochen, 5}}));
     EXPECT_EQ(o.nService, kServiceLottobay);
-    EXPECT_EQ(o.nDurationWeeks, 5) << "lottobay offers no 8 weeks; the stored value stays";
+    EXPECT_EQ(o.nDurationWeeks, 5);
 
     o.nDurationWeeks = 3;
-    ChooseTicketService(o, kServiceLottobay);
+    EXPECT_EQ(ChooseTicketService(o, kServiceLottobay),
+              (std::vector<CfgNumWrite>{{kCfgAnnahmestelle, 1}, {kCfgDauerscheinWochen, 2}}));
     EXPECT_EQ(o.nDurationWeeks, 2);
+    // A duration lottobay offers stays and is not written again.
+    EXPECT_EQ(ChooseTicketService(o, kServiceLottobay), (std::vector<CfgNumWrite>{{kCfgAnnahmestelle, 1}}));
 
     EXPECT_TRUE(ChooseTicketService(o, 4).empty()) << "a further service stores nothing";
     EXPECT_EQ(o.nService, 4);
@@ -221,7 +226,8 @@ TEST_F(TicketOptionsFileTest, ReadsTheStoredOptions)
 }
 
 // A choice rewrites only its own lines: the login keys come back exactly as
-// they were, and a duration the page mapped stays as stored.
+// they were, and so does every key the choice does not name (the duration
+// here: reading the options maps it without storing it).
 TEST_F(TicketOptionsFileTest, StoringAChoiceKeepsEveryOtherLine)
 {
     const std::string path = WriteConfig({
@@ -262,35 +268,49 @@ TEST_F(TicketOptionsFileTest, StoringNothingDoesNotSave)
     EXPECT_EQ(ReadBytes(path), "changed elsewhere");
 }
 
-TEST_F(TicketOptionsFileTest, LoginPlayerName)
+// The login box's values: the stored name and the password rebuilt from its
+// digits, three to a character, or "Optional" for both.
+TEST_F(TicketOptionsFileTest, LoginValues)
 {
     struct Case
     {
         const char* name;
         const char* password;
-        const char* shown;
+        const char* shownName;
+        const char* shownPassword;
     };
     const Case cases[] = {
-        {"Spieler1", "072101108108111049050051", "Spieler1"},
-        {"Abcd", "072101108108", "Abcd"},  // shortest name and password text
-        {"Abcdefghijkl", "123456789012345678901234567890", "Abcdefghijkl"},
-        {"Abc", "072101108108111", "Optional"},            // name too short
-        {"Abcdefghijklm", "072101108108111", "Optional"},  // name too long
-        {"Optional", "072101108108111", "Optional"},
-        {"Spieler1", "07210110810", "Optional"},  // password text too short
-        {"Spieler1", "1234567890123456789012345678901", "Optional"},
-        {"Spieler1", "", "Optional"},
+        // Each group is the character's code plus its position (1 for the first).
+        {"Spieler1", "073099111112116055057059", "Spieler1", "Hallo123"},
+        {"Abcd", "066068070072", "Abcd", "ABCD"},  // shortest name and password text
+        // The same group at three places gives three characters; every group,
+        // 000 and 999 too, gives a printable one.
+        {"Abcdefghijkl", "066066066000999126127128129130", "Abcdefghijkl", "A@?[,xxxxx"},
+        // An incomplete last group gives no character.
+        {"Spieler1", "06606807007207", "Spieler1", "ABCD"},
+        {"Abc", "073099111112116", "Optional", "Optional"},            // name too short
+        {"Abcdefghijklm", "073099111112116", "Optional", "Optional"},  // name too long
+        {"Optional", "073099111112116", "Optional", "Optional"},
+        {"Spieler1", "07309911111", "Optional", "Optional"},  // password text too short
+        {"Spieler1", "1234567890123456789012345678901", "Optional", "Optional"},
+        {"Spieler1", "", "Optional", "Optional"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + std::string("/") + c.password);
         CAppConfig cfg;
         cfg.SetString(kCfgSpielername, c.name);
         cfg.SetString(kCfgPasswort, c.password);
-        EXPECT_EQ(LoginPlayerName(cfg, false), c.shown);
-        EXPECT_EQ(LoginPlayerName(cfg, true), "Optional") << "lottobay keeps its own keys";
+        const TicketLogin tipp24 = ReadTicketLogin(cfg, false);
+        EXPECT_EQ(tipp24.name, c.shownName);
+        EXPECT_EQ(tipp24.password, c.shownPassword);
+        const TicketLogin unset = ReadTicketLogin(cfg, true);
+        EXPECT_EQ(unset.name, "Optional") << "lottobay keeps its own keys";
+        EXPECT_EQ(unset.password, "Optional");
         cfg.SetString(kCfgSpielernameLottobay, c.name);
         cfg.SetString(kCfgPasswortLottobay, c.password);
-        EXPECT_EQ(LoginPlayerName(cfg, true), c.shown);
+        const TicketLogin lottobay = ReadTicketLogin(cfg, true);
+        EXPECT_EQ(lottobay.name, c.shownName);
+        EXPECT_EQ(lottobay.password, c.shownPassword);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,7 +67,8 @@ TEST_F(TicketPageModelTest, StartsFromTheDefaults)
     EXPECT_EQ(m_page.DurationText(), "1 Woche  ");
     EXPECT_EQ(m_page.DurationCaption(), "Laufzeit");
     EXPECT_EQ(m_page.StakeText(), "0.00 EUR");
-    EXPECT_EQ(m_page.LoginName(), "Optional");
+    EXPECT_EQ(m_page.Login().name, "Optional");
+    EXPECT_EQ(m_page.Login().password, "Optional");
     EXPECT_EQ(m_page.VisibleTickets(), 0);
 }
 
@@ -125,16 +127,117 @@ TEST_F(TicketPageModelTest, OptionChangeStoresRecomputesAndHidesTickets)
     EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 2);
 }
 
-TEST_F(TicketPageModelTest, LottobayMapsTheDurationWithoutStoringIt)
+// Whatever the page makes of a stored duration, the duration it shows, the one
+// its order addresses carry and the one kavo.cfg holds are the same: at
+// start-up, after choosing tipp24 and after a restart.
+TEST_F(TicketPageModelTest, DurationShownOrderedAndStoredAgree)
+{
+    struct Case
+    {
+        int service;
+        int stored;
+        int weeks;  // what the page uses
+    };
+    const Case cases[] = {
+        {kServiceTipp24, 1, 1},   {kServiceTipp24, 3, 3},   {kServiceTipp24, 5, 5},
+        {kServiceTipp24, 8, 8},   {kServiceTipp24, 6, 1},   {kServiceTipp24, 0, 1},
+        {kServiceLottobay, 1, 1}, {kServiceLottobay, 2, 2}, {kServiceLottobay, 3, 2},
+        {kServiceLottobay, 4, 4}, {kServiceLottobay, 8, 5}, {kServiceLottobay, 7, 1},
+    };
+    const auto rows = TicketTestRows(13);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "service " << c.service << ", stored " << c.stored);
+        std::filesystem::remove(PathOf("kavo.cfg"));
+        CAppConfig cfg;
+        ASSERT_EQ(cfg.OpenAndSave(PathOf("kavo.cfg")), 0);
+        cfg.SetNum(kCfgAnnahmestelle, c.service);
+        cfg.SetNum(kCfgDauerscheinWochen, c.stored);
+        ASSERT_EQ(cfg.Save(), 0);
+
+        CTicketSubmitPageModel page(cfg);
+        page.Init();
+        auto expectAgree = [&](const char* when) {
+            EXPECT_EQ(page.DurationText(), DurationText(c.weeks)) << when;
+            EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), c.weeks) << when;
+            ASSERT_EQ(page.FillTickets(System(rows), kNow), CTicketSubmitPageModel::kFillDone);
+            EXPECT_EQ(AddressWeeks(page.TicketButton(1).link), c.weeks) << when;
+        };
+        expectAgree("at start-up");
+        page.ChooseService(kServiceTipp24, System(rows));
+        expectAgree("after choosing tipp24");
+
+        CAppConfig reread;
+        ASSERT_EQ(reread.OpenAndSave(PathOf("kavo.cfg")), 0);
+        CTicketSubmitPageModel restarted(reread);
+        restarted.Init();
+        EXPECT_EQ(restarted.DurationText(), DurationText(c.weeks)) << "after a restart";
+    }
+}
+
+// Choosing lottobay on a duration it does not offer stores the one it moves to.
+TEST_F(TicketPageModelTest, ChoosingLottobayStoresTheDurationItUses)
 {
     Start({{kCfgDauerscheinWochen, 3}});
     EXPECT_EQ(m_page.DurationText(), "3 Wochen");
     m_page.ChooseService(kServiceLottobay, TicketSystem{});
     EXPECT_EQ(m_page.DurationText(), "2 Wochen");
     EXPECT_EQ(StoredNum(kCfgAnnahmestelle), 1);
-    EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 3);
+    EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 2);
     m_page.ChooseOption(TicketOption::Duration, TicketSystem{});
     EXPECT_EQ(m_page.DurationText(), "4 Wochen");
+}
+
+// At start-up each option lamp gets its icon, and every icon change its shade,
+// in the page's order. The draw lamps are set once for each of "Kombi:",
+// "Samstag:" and "Mittwoch:": a set flag lights its own lamp and darkens the
+// two others, a clear one darkens its own, so the last set flag wins.
+TEST_F(TicketPageModelTest, StartLampStepsGiveEveryIconChangeItsShade)
+{
+    using O = TicketOption;
+    struct Case
+    {
+        int kombi, samstag, mittwoch;
+        int both, wednesday, saturday;  // icon changes of each draw lamp
+        O lit;                          // the lit draw lamp, or Duration for none
+    };
+    const Case cases[] = {
+        {1, 0, 0, 1, 2, 2, O::DrawBoth},      {0, 0, 0, 1, 1, 1, O::Duration},
+        {1, 1, 0, 2, 3, 2, O::DrawSaturday},  {0, 1, 1, 3, 2, 2, O::DrawWednesday},
+        {0, 0, 1, 2, 1, 2, O::DrawWednesday}, {1, 1, 1, 3, 3, 3, O::DrawWednesday},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kombi << c.samstag << c.mittwoch);
+        Start({{kCfgKombi, c.kombi}, {kCfgSamstag, c.samstag}, {kCfgMittwoch, c.mittwoch}, {kCfgSuper6, 1}});
+        std::map<O, int> changes;
+        std::map<O, bool> lastLit;
+        std::vector<O> order;
+        for (const LampStep& step : m_page.StartLampSteps()) {
+            ++changes[step.lamp];
+            lastLit[step.lamp] = step.bLit;
+            if (order.empty() || order.back() != step.lamp)
+                order.push_back(step.lamp);
+        }
+        EXPECT_EQ(changes[O::DrawBoth], c.both);
+        EXPECT_EQ(changes[O::DrawWednesday], c.wednesday);
+        EXPECT_EQ(changes[O::DrawSaturday], c.saturday);
+        for (O lamp : {O::Spiel77Yes, O::Spiel77No, O::Super6Yes, O::Super6No, O::GluecksspiraleYes,
+                       O::GluecksspiraleNo, O::SubscriptionYes, O::SubscriptionNo})
+            EXPECT_EQ(changes[lamp], 1) << static_cast<int>(lamp);
+        EXPECT_EQ(changes.count(O::Duration), 0u);
+        // Each lamp ends as the page shows it.
+        for (const auto& [lamp, bLit] : lastLit)
+            EXPECT_EQ(bLit, m_page.IsLit(lamp)) << static_cast<int>(lamp);
+        for (O lamp : {O::DrawBoth, O::DrawWednesday, O::DrawSaturday})
+            EXPECT_EQ(m_page.IsLit(lamp), lamp == c.lit) << static_cast<int>(lamp);
+        EXPECT_TRUE(lastLit[O::Super6Yes]);
+        // Spiel 77, Super 6 and Glücksspirale first, the draws, the subscription last.
+        ASSERT_GE(order.size(), 8u);
+        EXPECT_EQ(std::vector<O>(order.begin(), order.begin() + 6),
+                  (std::vector<O>{O::Spiel77Yes, O::Spiel77No, O::Super6Yes, O::Super6No,
+                                  O::GluecksspiraleYes, O::GluecksspiraleNo}));
+        EXPECT_EQ(std::vector<O>(order.end() - 2, order.end()),
+                  (std::vector<O>{O::SubscriptionYes, O::SubscriptionNo}));
+    }
 }
 
 TEST_F(TicketPageModelTest, FurtherServiceKeepsTheStakeTextButHidesTickets)
@@ -205,7 +308,7 @@ TEST_F(TicketPageModelTest, TicketButtonOpensThenToggles)
     auto click = [&](int t) {
         if (!m_page.TicketButton(t).link.empty())
             opened.push_back(m_page.TicketButton(t).link);
-        m_page.TicketClicked(t);
+        EXPECT_EQ(m_page.TicketClicked(t, false), CTicketSubmitPageModel::kTicketToggled);
     };
     click(2);
     EXPECT_TRUE(m_page.TicketButton(2).bShadowed);
@@ -223,6 +326,33 @@ TEST_F(TicketPageModelTest, TicketButtonOpensThenToggles)
     EXPECT_FALSE(m_page.TicketButton(2).bShadowed);
     EXPECT_TRUE(m_page.TicketButton(2).bArmed);
     EXPECT_EQ(m_page.TicketButton(2).link, address);
+}
+
+// A button whose address the browser could not take stays armed with its
+// address, and the page is told to say so.
+TEST_F(TicketPageModelTest, TicketNotOpenedStaysArmed)
+{
+    Start();
+    m_page.FillTickets(System(TicketTestRows(13)), kNow);
+    const std::string address = m_page.TicketButton(2).link;
+
+    EXPECT_EQ(m_page.TicketClicked(2, true), CTicketSubmitPageModel::kTicketNotOpened);
+    EXPECT_TRUE(m_page.TicketButton(2).bArmed);
+    EXPECT_FALSE(m_page.TicketButton(2).bShadowed);
+    EXPECT_EQ(m_page.TicketButton(2).link, address);
+
+    // Opened the next time: greyed as usual; a greyed button opens nothing and
+    // so cannot fail.
+    EXPECT_EQ(m_page.TicketClicked(2, false), CTicketSubmitPageModel::kTicketToggled);
+    EXPECT_TRUE(m_page.TicketButton(2).bShadowed);
+    EXPECT_EQ(m_page.TicketClicked(2, true), CTicketSubmitPageModel::kTicketToggled);
+    EXPECT_FALSE(m_page.TicketButton(2).bShadowed);
+    EXPECT_EQ(m_page.TicketButton(2).link, address);
+
+    EXPECT_EQ(TicketNotOpenedMessage(2),
+              "Fehler! Der Webbrowser konnte nicht gestartet werden, Schein 02 "
+              "wurde nicht übertragen!\r\nDie Operation wurde abgebrochen!");
+    EXPECT_NE(TicketNotOpenedMessage(57).find(", Schein 57 wurde"), std::string::npos);
 }
 
 TEST_F(TicketPageModelTest, NoRowsChangesNothing)

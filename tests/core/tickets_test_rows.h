@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "system/SystemRow.h"
@@ -16,4 +18,11 @@ inline std::vector<SystemRow> TicketTestRows(int n, int perRow = 6)
         rows.push_back(r);
     }
     return rows;
+}
+
+// The weeks an order address carries ("&Laufzeit=" or "&laufzeit="), -1 for none.
+inline int AddressWeeks(const std::string& address)
+{
+    const std::size_t at = address.find("aufzeit=");
+    return at == std::string::npos ? -1 : std::atoi(address.c_str() + at + 8);
 }

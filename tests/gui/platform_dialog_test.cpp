@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <vector>
 
 #include "GuiTestSupport.h"
 #include "platform/CDialog.h"
@@ -30,6 +31,7 @@ public:
     {
         OnCommand(IDC_EDIT, EN_CHANGE, [this] { ++changes; });
         OnCommand(IDC_GO, BN_CLICKED, [this] { ++clicks; });
+        OnCommand(IDC_EDIT, EN_SETFOCUS, [this] { focusTexts.push_back(GetDlgItemText(IDC_EDIT)); });
     }
     void DoDataExchange(CDataExchange* pDX) override
     {
@@ -42,6 +44,7 @@ public:
     QString text;
     int checked = 0;
     int changes = 0, clicks = 0, oks = 0, cancels = 0;
+    std::vector<QString> focusTexts;  // the edit's text each time it gained the focus
 };
 
 }  // namespace
@@ -100,6 +103,28 @@ TEST(Dialog, ClicksReachTheMessageTable)
     page.Create(&host);
     ClickButton(page, IDC_GO);
     EXPECT_EQ(page.clicks, 1);
+}
+
+// Each time an edit gains the keyboard focus its handler runs, by mouse or
+// keyboard or the program alike.
+TEST(Dialog, EditGainingTheFocusReachesTheMessageTable)
+{
+    ShownPage<TestPage> shown;
+    TestPage& page = shown.page;
+    EXPECT_EQ(page.focusTexts.size(), 1u) << "the first control takes the focus as the window opens";
+    page.GetDlgItem(IDC_GO)->setFocus();
+    page.focusTexts.clear();
+    page.SetDlgItemText(IDC_EDIT, "eins");
+    page.GetDlgItem(IDC_EDIT)->setFocus();
+    EXPECT_EQ(page.focusTexts, std::vector<QString>{"eins"});
+    page.GetDlgItem(IDC_EDIT)->setFocus();
+    EXPECT_EQ(page.focusTexts.size(), 1u) << "keeping the focus is no new focus";
+    page.SetDlgItemText(IDC_EDIT, "zwei");
+    PressKey(page.GetDlgItem(IDC_EDIT), Qt::Key_Tab);
+    EXPECT_TRUE(page.GetDlgItem(IDC_CHECK)->hasFocus());
+    PressKey(page.GetDlgItem(IDC_CHECK), Qt::Key_Backtab);
+    ASSERT_TRUE(page.GetDlgItem(IDC_EDIT)->hasFocus());
+    EXPECT_EQ(page.focusTexts, (std::vector<QString>{"eins", "zwei"}));
 }
 
 TEST(Dialog, EnterAndEscapeEndInOkAndCancel)

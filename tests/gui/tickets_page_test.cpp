@@ -1,11 +1,12 @@
 #include <QLineEdit>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../core/tickets_test_rows.h"
-#include "GuiTestSupport.h"
+#include "ControlsTestSupport.h"
 #include "config/AppConfig.h"
 #include "config/CfgSchema.h"
 #include "controls/CImageButton.h"
@@ -53,6 +54,24 @@ void DoubleClickAt(QWidget* w, QPoint pos)
     QCoreApplication::sendEvent(w, &release);
 }
 
+// A button face that one shade of 30 does not lighten to white, for as long
+// as it lives.
+class DarkButtonFace
+{
+public:
+    static constexpr COLORREF kFace = RGB(120, 120, 120);
+    DarkButtonFace() : m_old(QApplication::palette())
+    {
+        QPalette dark = m_old;
+        dark.setColor(QPalette::Button, ToQColor(kFace));
+        QApplication::setPalette(dark);
+    }
+    ~DarkButtonFace() { QApplication::setPalette(m_old); }
+
+private:
+    QPalette m_old;
+};
+
 // A Tippabgabe page inside a plain host window, with kavo.cfg in a fresh
 // folder and the outside effects scripted.
 class TicketPageTest : public ::testing::Test
@@ -81,6 +100,19 @@ protected:
         for (const auto& [id, text] : texts)
             g_cfg.SetString(id, text);
         ASSERT_EQ(g_cfg.Save(), 0);
+        OpenPage();
+    }
+
+    // Ends the page and starts the program again on the saved kavo.cfg.
+    void Restart()
+    {
+        m_page.reset();
+        ResetAppConfig();
+        ASSERT_EQ(g_cfg.OpenAndSave(g_strCfgFileName), 0);
+        OpenPage();
+    }
+    void OpenPage()
+    {
         m_page = std::make_unique<CTicketSubmitPage>();
         m_page->Create(&m_host);
         m_host.resize(m_page->size());
@@ -143,6 +175,19 @@ protected:
         CAppConfig reread;
         reread.Load(g_strCfgFileName);
         return reread.GetNum(id);
+    }
+    static std::string StoredString(int id)
+    {
+        CAppConfig reread;
+        reread.Load(g_strCfgFileName);
+        return reread.GetString(id);
+    }
+    // Ends the page and forgets kavo.cfg, for the next case of a table.
+    void StartOver()
+    {
+        m_page.reset();
+        ResetAppConfig();
+        std::filesystem::remove(g_strCfgFileName);
     }
 
     InTempDir m_dir;
@@ -222,17 +267,17 @@ TEST_F(TicketPageTest, StartsFromStoredValues)
                  IDC_TICKET_SUBSCRIPTION_NO, IDC_TICKET_GLUECKSSPIRALE_NO});
     EXPECT_EQ(Text(IDC_TICKET_GROUP_DURATION), "Laufzeit") << "the caption follows clicks only";
     EXPECT_EQ(Text(IDC_TICKET_DURATION), "5 Wochen") << "lottobay offers no 8 weeks";
-    EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 8);
-    // The name goes into the hidden edit; the password is never read out.
+    EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 5) << "the duration in use is stored";
+    // The login values go into the hidden edits.
     EXPECT_EQ(Text(IDC_TICKET_PLAYER_NAME), "Lottofan");
-    EXPECT_EQ(Text(IDC_TICKET_PASSWORD), "");
+    EXPECT_EQ(Text(IDC_TICKET_PASSWORD), "dddd");
 }
 
 TEST_F(TicketPageTest, DurationOutsideTheCyclesStartsAsOneWeek)
 {
     Start({{kCfgDauerscheinWochen, 6}});
     EXPECT_EQ(Text(IDC_TICKET_DURATION), "1 Woche  ");
-    EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 6);
+    EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 1);
     Click(IDC_TICKET_DURATION);
     EXPECT_EQ(Text(IDC_TICKET_DURATION), "2 Wochen");
     EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 2);
@@ -346,7 +391,7 @@ TEST_F(TicketPageTest, ChoosingTipp24StoresTheServiceAndHidesTickets)
     Click(IDC_TICKET_SERVICE_TIPP24);
     ExpectLamps({IDC_TICKET_SERVICE_TIPP24}, {IDC_TICKET_SERVICE_LOTTOBAY, IDC_TICKET_SERVICE_MORE1});
     EXPECT_EQ(StoredNum(kCfgAnnahmestelle), 0);
-    EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 3) << "the mapping at start-up is not stored";
+    EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), 2) << "the duration in use is stored";
     ExpectTicketsReset();
     // Still 2 weeks: 13 rows x 1.50 x 2 and 2 tickets x (0.70 + 0.70).
     EXPECT_EQ(Text(IDC_TICKET_STAKE), "41.80 EUR");
@@ -515,6 +560,197 @@ TEST_F(TicketPageTest, RowsOfFiveNumbersMakeNoTicketsButNewNumbers)
               TicketNumberText(Tipp24TicketNumbers(static_cast<std::uint32_t>(kNow))[69]));
 }
 
+// The hidden login edits hold the login values: the stored name and the
+// password rebuilt from its stored digits, or "Optional" in both. The stored
+// keys are never written.
+TEST_F(TicketPageTest, LoginEditsHoldTheLoginValues)
+{
+    struct Case
+    {
+        int service;
+        const char* name;
+        const char* password;
+        const char* shownName;
+        const char* shownPassword;
+    };
+    const Case cases[] = {
+        {kServiceTipp24, "Optional", "", "Optional", "Optional"},
+        {kServiceTipp24, "Lottofan", "073099111112116055057059", "Lottofan", "Hallo123"},
+        {kServiceTipp24, "Abc", "073099111112116055057059", "Optional", "Optional"},
+        {kServiceTipp24, "Lottofan", "07309911111", "Optional", "Optional"},
+        {kServiceLottobay, "Lottofan", "066068070072", "Lottofan", "ABCD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.service << " " << c.name << " " << c.password);
+        const bool bLottobay = c.service == kServiceLottobay;
+        Start({{kCfgAnnahmestelle, c.service}},
+              {{bLottobay ? kCfgSpielernameLottobay : kCfgSpielername, c.name},
+               {bLottobay ? kCfgPasswortLottobay : kCfgPasswort, c.password}});
+        EXPECT_EQ(Text(IDC_TICKET_PLAYER_NAME), c.shownName);
+        EXPECT_EQ(Text(IDC_TICKET_PASSWORD), c.shownPassword);
+        for (int id : {IDC_TICKET_PLAYER_NAME, IDC_TICKET_PASSWORD}) {
+            EXPECT_FALSE(Page().IsDlgItemVisible(id)) << id;
+            EXPECT_TRUE(Page().Item<QLineEdit>(id)->isReadOnly()) << id;
+        }
+        EXPECT_EQ(Page().Item<QLineEdit>(IDC_TICKET_PASSWORD)->echoMode(), QLineEdit::Password);
+        // An option change exchanges the edits both ways and keeps them.
+        Click(IDC_TICKET_SPIEL77_YES);
+        EXPECT_EQ(Text(IDC_TICKET_PLAYER_NAME), c.shownName);
+        EXPECT_EQ(Text(IDC_TICKET_PASSWORD), c.shownPassword);
+        EXPECT_EQ(StoredString(kCfgSpielername), bLottobay ? "Optional" : c.name);
+        EXPECT_EQ(StoredString(kCfgPasswort), bLottobay ? "" : c.password);
+        EXPECT_EQ(StoredString(kCfgSpielernameLottobay), bLottobay ? c.name : "Optional");
+        EXPECT_EQ(StoredString(kCfgPasswortLottobay), bLottobay ? c.password : "");
+        StartOver();
+    }
+}
+
+// Something gives a login edit the focus: "Optional" makes room for typing,
+// anything else stays.
+TEST_F(TicketPageTest, FocusOnALoginEditEmptiesOptional)
+{
+    Start({}, {{kCfgSpielername, "Lottofan"}, {kCfgPasswort, "07309911111"}});
+    ASSERT_EQ(Text(IDC_TICKET_PLAYER_NAME), "Optional") << "the password text is too short";
+    auto focus = [this](int id) {
+        m_host.activateWindow();
+        Page().ShowDlgItem(id, true);
+        Page().GetDlgItem(id)->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(Page().GetDlgItem(id)->hasFocus()) << id;
+    };
+    focus(IDC_TICKET_PLAYER_NAME);
+    EXPECT_EQ(Text(IDC_TICKET_PLAYER_NAME), "");
+    EXPECT_EQ(Text(IDC_TICKET_PASSWORD), "Optional") << "only the focused edit";
+    focus(IDC_TICKET_PASSWORD);
+    EXPECT_EQ(Text(IDC_TICKET_PASSWORD), "");
+    EXPECT_EQ(Text(IDC_TICKET_PLAYER_NAME), "");
+
+    // A name that is no "Optional" stays when its edit gains the focus again.
+    Page().SetDlgItemText(IDC_TICKET_PLAYER_NAME, QStringLiteral("Spieler9"));
+    focus(IDC_TICKET_PLAYER_NAME);
+    EXPECT_EQ(Text(IDC_TICKET_PLAYER_NAME), "Spieler9");
+    EXPECT_EQ(StoredString(kCfgSpielername), "Lottofan") << "nothing is stored";
+}
+
+// On a darker button face every icon change at start-up lightens a lamp's
+// background under the pointer by one more shade: with "Mi/Sa" stored, "Mi"
+// and "Sa" are set twice (dark once for "Mi/Sa" and once for their own
+// value), every other lamp once.
+TEST_F(TicketPageTest, StartUpShadesEveryIconChange)
+{
+    const DarkButtonFace dark;
+    const COLORREF face = DarkButtonFace::kFace;
+    auto shaded = [face](int steps) { return RGB(120 + 30 * steps, 120 + 30 * steps, 120 + 30 * steps); };
+    ASSERT_EQ(GetSysColor(COLOR_BTNFACE), face);
+    struct Case
+    {
+        int kombi, samstag, mittwoch;
+        int both, wednesday, saturday;  // shades of the three draw buttons
+    };
+    const Case cases[] = {
+        {1, 0, 0, 1, 2, 2},
+        {0, 0, 0, 1, 1, 1},
+        {1, 1, 0, 2, 3, 2},
+        {0, 1, 1, 3, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kombi << c.samstag << c.mittwoch);
+        Start({{kCfgKombi, c.kombi}, {kCfgSamstag, c.samstag}, {kCfgMittwoch, c.mittwoch}});
+        EXPECT_EQ(Button(IDC_TICKET_DRAW_BOTH)->GetStateColor(CImageButton::ColorBkIn), shaded(c.both));
+        EXPECT_EQ(Button(IDC_TICKET_DRAW_WEDNESDAY)->GetStateColor(CImageButton::ColorBkIn),
+                  shaded(c.wednesday));
+        EXPECT_EQ(Button(IDC_TICKET_DRAW_SATURDAY)->GetStateColor(CImageButton::ColorBkIn),
+                  shaded(c.saturday));
+        for (int id :
+             {IDC_TICKET_SPIEL77_YES, IDC_TICKET_SPIEL77_NO, IDC_TICKET_SUPER6_YES, IDC_TICKET_SUPER6_NO,
+              IDC_TICKET_GLUECKSSPIRALE_YES, IDC_TICKET_GLUECKSSPIRALE_NO, IDC_TICKET_SUBSCRIPTION_YES,
+              IDC_TICKET_SUBSCRIPTION_NO, IDC_TICKET_DURATION, IDC_TICKET_SERVICE_TIPP24,
+              IDC_TICKET_SERVICE_LOTTOBAY, IDC_TICKET_SERVICE_MORE1, IDC_TICKET_SERVICE_MORE9})
+            EXPECT_EQ(Button(id)->GetStateColor(CImageButton::ColorBkIn), shaded(1)) << id;
+        for (int id : {IDC_TICKET_FILL_TICKETS, IDC_TICKET_CONNECT})
+            EXPECT_EQ(Button(id)->GetStateColor(CImageButton::ColorBkIn), face) << id;
+        // The background drawn under the pointer, right of the lamp.
+        for (const auto& [id, steps] :
+             {std::pair{IDC_TICKET_DRAW_BOTH, c.both}, std::pair{IDC_TICKET_DRAW_WEDNESDAY, c.wednesday}}) {
+            CImageButton* b = Button(id);
+            SendEnter(b);
+            const QImage drawn = Grab(b);
+            SendLeave(b);
+            EXPECT_EQ(PixelAt(drawn, b->width() - 3, b->height() / 2), shaded(steps)) << id;
+        }
+        StartOver();
+    }
+}
+
+// Whatever the page makes of the stored duration, the duration shown, the one
+// the order addresses carry and the one kavo.cfg holds agree: at start-up,
+// after choosing tipp24 and after a restart.
+TEST_F(TicketPageTest, DurationShownOrderedAndStoredAgree)
+{
+    struct Case
+    {
+        int service;
+        int stored;
+        int weeks;  // what the page uses
+    };
+    const Case cases[] = {
+        {kServiceTipp24, 3, 3},   {kServiceTipp24, 8, 8},   {kServiceTipp24, 6, 1},
+        {kServiceLottobay, 3, 2}, {kServiceLottobay, 8, 5}, {kServiceLottobay, 4, 4},
+        {kServiceLottobay, 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "service " << c.service << ", stored " << c.stored);
+        Start({{kCfgAnnahmestelle, c.service}, {kCfgDauerscheinWochen, c.stored}});
+        ApplySystem(TicketTestRows(13));
+        auto expectAgree = [&](const char* when) {
+            EXPECT_EQ(Text(IDC_TICKET_DURATION), DurationText(c.weeks)) << when;
+            EXPECT_EQ(StoredNum(kCfgDauerscheinWochen), c.weeks) << when;
+            Fill();
+            EXPECT_EQ(AddressWeeks(Ticket(1)->GetLinkUrl()), c.weeks) << when;
+        };
+        expectAgree("at start-up");
+        Click(IDC_TICKET_SERVICE_TIPP24);
+        expectAgree("after choosing tipp24");
+        Restart();
+        expectAgree("after a restart");
+        StartOver();
+    }
+}
+
+// A ticket whose address no browser takes: the user is told, and the ticket
+// stays armed with its address, so that the next click tries again.
+TEST_F(TicketPageTest, TicketNotOpenedIsReportedAndStaysArmed)
+{
+    Start();
+    ApplySystem(TicketTestRows(13));
+    Fill();
+    const std::string address = Ticket(2)->GetLinkUrl();
+    std::vector<QString> tried;
+    Platform::Seams().shellOpen = [&tried](const QString& url) {
+        tried.push_back(url);
+        return false;
+    };
+    ClickTicket(2);
+    EXPECT_EQ(tried, (std::vector<QString>{QString::fromStdString(address)}));
+    EXPECT_EQ(m_platform.messages,
+              (std::vector<QString>{QStringLiteral("Fehler! Der Webbrowser konnte nicht gestartet werden, "
+                                                   "Schein 02 wurde nicht übertragen!\r\nDie Operation "
+                                                   "wurde abgebrochen!")}));
+    EXPECT_FALSE(IsShadowed(2));
+    EXPECT_EQ(Ticket(2)->GetLinkUrl(), address);
+
+    // The browser starts the next time: opened and greyed as usual.
+    Platform::Seams().shellOpen = [&tried](const QString& url) {
+        tried.push_back(url);
+        return true;
+    };
+    ClickTicket(2);
+    EXPECT_EQ(tried.size(), 2u);
+    EXPECT_TRUE(IsShadowed(2));
+    EXPECT_TRUE(Ticket(2)->GetLinkUrl().empty());
+    EXPECT_EQ(m_platform.messages.size(), 1u);
+}
+
 TEST_F(TicketPageTest, EnterAndEscapeDoNothing)
 {
     Start();
@@ -541,6 +777,36 @@ TEST_F(TicketPageTest, Screenshot)
     Fill();
     ClickTicket(3);
     Page().grab().save(QString::fromUtf8(dir) + QStringLiteral("/tickets_filled.png"));
+}
+
+// The page at start-up on a darker button face with each draw button under
+// the pointer in turn, and the page after a ticket no browser took.
+TEST_F(TicketPageTest, ScreenshotShadesAndTicketNotOpened)
+{
+    const QByteArray env = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (env.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    const QString dir = QString::fromUtf8(env);
+    {
+        const DarkButtonFace dark;
+        Start();
+        const std::pair<int, const char*> draws[] = {{IDC_TICKET_DRAW_BOTH, "misa"},
+                                                     {IDC_TICKET_DRAW_WEDNESDAY, "mi"},
+                                                     {IDC_TICKET_DRAW_SATURDAY, "sa"}};
+        for (const auto& [id, name] : draws) {
+            SendEnter(Button(id));
+            Page().grab().save(dir + QStringLiteral("/tickets_start_hover_%1.png").arg(QLatin1String(name)));
+            SendLeave(Button(id));
+        }
+        StartOver();
+    }
+    Start();
+    ApplySystem(TicketTestRows(100));
+    Fill();
+    ClickTicket(2);
+    Platform::Seams().shellOpen = [](const QString&) { return false; };
+    ClickTicket(3);
+    Page().grab().save(dir + QStringLiteral("/tickets_not_opened.png"));
 }
 
 }  // namespace

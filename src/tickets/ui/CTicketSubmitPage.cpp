@@ -163,6 +163,8 @@ CTicketSubmitPage::CTicketSubmitPage() : CDialog(kDlg256), m_model(g_cfg)
     BindControl(IDC_TICKET_CONNECT, &m_btnConnect);
     BindControl(IDC_TICKET_FILL_TICKETS, &m_btnFillTickets);
     BindControl(IDC_TICKET_DURATION, &m_btnDuration);
+    OnCommand(IDC_TICKET_PLAYER_NAME, EN_SETFOCUS, &CTicketSubmitPage::OnSetFocusPlayerName);
+    OnCommand(IDC_TICKET_PASSWORD, EN_SETFOCUS, &CTicketSubmitPage::OnSetFocusPassword);
     OnCommand(IDC_TICKET_CONNECT, BN_CLICKED, &CTicketSubmitPage::OnConnect);
     OnCommand(IDC_TICKET_FILL_TICKETS, BN_CLICKED, &CTicketSubmitPage::OnFillTickets);
     for (int t = 1; t <= kMaxTickets; ++t) {
@@ -179,11 +181,19 @@ CImageButton* CTicketSubmitPage::Button(int controlId) const
     return Item<CImageButton>(controlId);
 }
 
+void CTicketSubmitPage::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_TICKET_PLAYER_NAME, m_strPlayerName);
+    DDX_Text(pDX, IDC_TICKET_PASSWORD, m_strPassword);
+    DDX_Text(pDX, IDC_TICKET_STAKE, m_strStake);
+}
+
 bool CTicketSubmitPage::OnInitDialog()
 {
+    // Fills the login edits and the stake display from their strings.
     CDialog::OnInitDialog();
 
-    // The option lamps start dark; the model's choices light them below.
+    // The service buttons and the duration button, each icon with its shade.
     using Image = ButtonLook::Image;
     const auto lamp = [](int icon, const char* hint = nullptr, int rest = CImageButton::ImageNone) {
         return ButtonLook{
@@ -201,17 +211,6 @@ bool CTicketSubmitPage::OnInitDialog()
         {IDC_TICKET_SERVICE_MORE7, lamp(kIconLampDark, kFurtherServiceHint)},
         {IDC_TICKET_SERVICE_MORE8, lamp(kIconLampDark, kFurtherServiceHint)},
         {IDC_TICKET_SERVICE_MORE9, lamp(kIconLampDark, kFurtherServiceHint)},
-        {IDC_TICKET_SPIEL77_YES, lamp(kIconLampDark)},
-        {IDC_TICKET_SPIEL77_NO, lamp(kIconLampDark)},
-        {IDC_TICKET_SUPER6_YES, lamp(kIconLampDark)},
-        {IDC_TICKET_SUPER6_NO, lamp(kIconLampDark)},
-        {IDC_TICKET_GLUECKSSPIRALE_YES, lamp(kIconLampDark)},
-        {IDC_TICKET_GLUECKSSPIRALE_NO, lamp(kIconLampDark)},
-        {IDC_TICKET_DRAW_BOTH, lamp(kIconLampDark)},
-        {IDC_TICKET_DRAW_WEDNESDAY, lamp(kIconLampDark)},
-        {IDC_TICKET_DRAW_SATURDAY, lamp(kIconLampDark)},
-        {IDC_TICKET_SUBSCRIPTION_YES, lamp(kIconLampDark)},
-        {IDC_TICKET_SUBSCRIPTION_NO, lamp(kIconLampDark)},
         {IDC_TICKET_DURATION, lamp(kIconDuration)},
         {IDC_TICKET_CONNECT, ButtonLook{.hint = kConnectHint}},
         {IDC_TICKET_FILL_TICKETS, ButtonLook{.hint = kFillTicketsHint}},
@@ -226,10 +225,15 @@ bool CTicketSubmitPage::OnInitDialog()
     m_model.Init();
     ShowServiceLamps(false);
 
-    // The login box stays empty: nothing logs in from here, and the stored
-    // password is never read out.
-    if (m_model.LoginName() != "Optional")
-        SetDlgItemText(IDC_TICKET_PLAYER_NAME, Utf8(m_model.LoginName()));
+    // The login values go into the login edits, which stay hidden and
+    // read-only: nothing logs in from this page.
+    const TicketLogin& login = m_model.Login();
+    m_strPlayerName = login.name;
+    m_strPassword = login.password;
+    if (login.name != "Optional") {
+        SetDlgItemText(IDC_TICKET_PLAYER_NAME, Utf8(m_strPlayerName));
+        SetDlgItemText(IDC_TICKET_PASSWORD, Utf8(m_strPassword));
+    }
     for (int id : {IDC_TICKET_PLAYER_NAME, IDC_TICKET_PASSWORD}) {
         if (auto* edit = Item<QLineEdit>(id))
             edit->setReadOnly(true);
@@ -237,8 +241,10 @@ bool CTicketSubmitPage::OnInitDialog()
     }
     ShowDlgItem(IDC_TICKET_CONNECT, false);
 
-    for (std::size_t i = 0; i < m_btnOption.size(); ++i)
-        ShowLamp(m_btnOption[i], m_model.IsLit(static_cast<TicketOption>(i)), false);
+    // The option lamps, every icon change with its shade: a lamp set more
+    // than once is lighter under the pointer.
+    for (const LampStep& step : m_model.StartLampSteps())
+        ShowLamp(m_btnOption[static_cast<std::size_t>(step.lamp)], step.bLit, true);
 
     if (auto* stake = Item<QLineEdit>(IDC_TICKET_STAKE)) {
         QFont font = stake->font();
@@ -277,7 +283,8 @@ void CTicketSubmitPage::ShowOptionLamps(const TicketOption option)
 
 void CTicketSubmitPage::ShowTexts()
 {
-    SetDlgItemText(IDC_TICKET_STAKE, Utf8(m_model.StakeText()));
+    m_strStake = m_model.StakeText();
+    SetDlgItemText(IDC_TICKET_STAKE, Utf8(m_strStake));
     SetDlgItemText(IDC_TICKET_DURATION, Utf8(m_model.DurationText()));
     SetDlgItemText(IDC_TICKET_GROUP_DURATION, Utf8(m_model.DurationCaption()));
     SetDlgItemText(IDC_TICKET_GROUP_STAKE, QStringLiteral("Spieleinsatz"));
@@ -304,16 +311,24 @@ void CTicketSubmitPage::ShowTicketButtons()
 
 void CTicketSubmitPage::OnServiceButton(int nService)
 {
+    UpdateData(true);
     m_model.ChooseService(nService, CurrentTicketSystem());
     ShowServiceLamps(true);
+    UpdateData(false);
     ShowTexts();
     ShowTicketButtons();
 }
 
 void CTicketSubmitPage::OnOptionButton(TicketOption option)
 {
+    // The duration button leaves the login edits alone.
+    const bool bExchange = option != TicketOption::Duration;
+    if (bExchange)
+        UpdateData(true);
     m_model.ChooseOption(option, CurrentTicketSystem());
     ShowOptionLamps(option);
+    if (bExchange)
+        UpdateData(false);
     ShowTexts();
     ShowTicketButtons();
 }
@@ -321,17 +336,32 @@ void CTicketSubmitPage::OnOptionButton(TicketOption option)
 void CTicketSubmitPage::OnFillTickets()
 {
     const auto now = static_cast<std::uint32_t>(Platform::Now());
-    if (m_model.FillTickets(CurrentTicketSystem(), now) == CTicketSubmitPageModel::kFillNoRows) {
+    const int result = m_model.FillTickets(CurrentTicketSystem(), now);
+    if (result == CTicketSubmitPageModel::kFillNoRows) {
         Platform::MessageBox(QString::fromUtf8(kTicketNoRowsMessage), MB_OK | MB_ICONERROR);
         return;
     }
+    if (result == CTicketSubmitPageModel::kFillDone)
+        UpdateData(true);
     ShowTexts();
     ShowTicketButtons();
 }
 
 void CTicketSubmitPage::OnTicketButton(int ticket)
 {
-    // The button has opened its address already, before this handler runs.
-    m_model.TicketClicked(ticket);
+    // The button has tried to open its address already, before this handler runs.
+    const bool bOpenFailed = m_btnTicket[static_cast<std::size_t>(ticket - 1)].LinkOpenFailed();
+    if (m_model.TicketClicked(ticket, bOpenFailed) == CTicketSubmitPageModel::kTicketNotOpened) {
+        Platform::MessageBox(Utf8(TicketNotOpenedMessage(ticket)), MB_OK | MB_ICONERROR);
+        return;
+    }
     ShowTicketButton(ticket);
+}
+
+void CTicketSubmitPage::ClearOptional(std::string& value)
+{
+    UpdateData(true);
+    if (value == "Optional")
+        value.clear();
+    UpdateData(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "controls/CImageButton.h"
 #include "platform/CDialog.h"
@@ -22,6 +23,7 @@ public:
     const CTicketSubmitPageModel& Model() const { return m_model; }
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
     // Enter and Escape do nothing on this page.
     void OnOK() override {}
@@ -33,6 +35,10 @@ private:
     void OnFillTickets();
     void OnTicketButton(int ticket);
     void OnConnect() {}
+    // Focus on a login edit: "Optional" makes room for typing.
+    void OnSetFocusPlayerName() { ClearOptional(m_strPlayerName); }
+    void OnSetFocusPassword() { ClearOptional(m_strPassword); }
+    void ClearOptional(std::string& value);
 
     // A lamp: lit (icon 160) or dark (icon 161); shaded buttons get a lighter
     // hover background with every change.
@@ -44,6 +50,10 @@ private:
     void ShowTicketButtons();
 
     CTicketSubmitPageModel m_model;
+    // The texts of the login edits and the stake display.
+    std::string m_strPlayerName = "Optional";
+    std::string m_strPassword = "Optional";
+    std::string m_strStake = "0.00 EUR";
     // Index as the services: 0 tipp24, 1 lottobay, 2 to 10 further services.
     std::array<CImageButton, kServiceCount> m_btnService;
     // Index as TicketLamp.
