@@ -11,6 +11,7 @@
 #include "config/AppConfig.h"
 #include "config/CfgSchema.h"
 #include "config/MakerServers.h"
+#include "config/StoredDraws.h"
 #include "controls/CBitmapProgressCtrl.h"
 #include "controls/CImageButton.h"
 #include "controls/CStyledListCtrl.h"
@@ -175,6 +176,20 @@ protected:
             ClickButton(Page(), IDC_WINCHECK_GRAFISCH);
     }
     bool ReadOnly(int id) { return Page().Item<QLineEdit>(id)->isReadOnly(); }
+    // The numbers of stored draw `slot` as the number fields show them.
+    static QStringList StoredNumbers(int slot)
+    {
+        QStringList out;
+        for (int n : ReadStoredDraw(g_cfg, slot).numbers)
+            out << QString::number(n);
+        return out;
+    }
+    // Opens the date list and closes it again without a choice.
+    void CloseListWithoutChoice()
+    {
+        OpenComboList(Combo());
+        CloseComboList(Combo());
+    }
     QString Cell(int row, int column) { return List()->GetItemText(row, column); }
 
     InTempDir m_dir;
@@ -275,6 +290,23 @@ TEST_F(WinCheckPageTest, ClosingTheListWithoutChoiceTakesTodayAsANewDraw)
     EXPECT_EQ(Numbers(), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(Quotas(), kAverageQuotas);
     EXPECT_EQ(Text(IDC_WINCHECK_SAVE_OR_RESET), "Save");
+}
+
+TEST_F(WinCheckPageTest, RefusedSaveKeepsTheChosenDateSelected)
+{
+    Page();
+    OpenComboList(Combo());
+    ChooseComboEntry(Combo(), 6);                     // 19.01.2011, slot 4
+    ClickButton(Page(), IDC_WINCHECK_SAVE_OR_RESET);  // Reset: Save mode, the date stays
+    SetText(IDC_WINCHECK_DRAW_NUMBER1, "50");
+    ClickButton(Page(), IDC_WINCHECK_SAVE_OR_RESET);
+    ASSERT_EQ(DateText(), "Fehler, Gewinnzahlen < 1 oder > 49");
+    EXPECT_EQ(Combo()->GetCurSel(), 6);
+
+    CloseListWithoutChoice();
+    EXPECT_EQ(DateText(), "19.01.2011");
+    EXPECT_EQ(Numbers(), StoredNumbers(4));
+    EXPECT_EQ(Text(IDC_WINCHECK_SAVE_OR_RESET), "Reset");
 }
 
 // ------------------------------------------------------------------ Anzeigen
@@ -697,6 +729,42 @@ TEST_F(WinCheckDownloadTest, LatestDrawFillsTheFieldsInSaveModeAfterARun)
     EXPECT_FALSE(ReadOnly(IDC_WINCHECK_QUOTA3));
     EXPECT_EQ(Text(IDC_WINCHECK_GROUP_QUOTAS), "Gewinnquoten");
     EXPECT_EQ(Text(IDC_WINCHECK_STAKE), "1.10");
+}
+
+TEST_F(WinCheckDownloadTest, OnlyTheWednesdayDownloadClearsTheChosenDate)
+{
+    struct Case
+    {
+        int button;
+        const char* path;
+        const char* downloaded;
+        int selectedAfter;
+        const char* dateAfterClosing;  // the list closed without a choice
+        QStringList numbersAfterClosing;
+    };
+    const Case cases[] = {
+        {IDC_WINCHECK_DOWNLOAD_SATURDAY, "/acache_sat.xml", "12.03.11", 6, "19.01.2011", StoredNumbers(4)},
+        {IDC_WINCHECK_DOWNLOAD_WEDNESDAY,
+         "/acache_wed.xml",
+         "09.03.11",
+         -1,
+         "13.03.2011",
+         {"1", "2", "3", "4", "5", "6", "7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        m_server.Serve(c.path, Ok(Document(c.downloaded, {4, 8, 15, 16, 23, 42, 9},
+                                           {"9,10", "27,40", "1.234,50", "150,00", "3,00", "4,00"})));
+        OpenComboList(Combo());
+        ChooseComboEntry(Combo(), 6);  // 19.01.2011, slot 4
+        ClickButton(Page(), c.button);
+        ASSERT_EQ(Numbers(), QStringList({"4", "8", "15", "16", "23", "42", "9"}));
+        EXPECT_EQ(Combo()->GetCurSel(), c.selectedAfter);
+
+        CloseListWithoutChoice();
+        EXPECT_EQ(DateText(), c.dateAfterClosing);
+        EXPECT_EQ(Numbers(), c.numbersAfterClosing);
+    }
 }
 
 TEST_F(WinCheckDownloadTest, LatestDrawThatIsMissingOrIncompleteChangesNothing)
