@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
 #include "GuiTestSupport.h"
 #include "LocalHttpServer.h"
+#include "app/CMainDlg.h"
 #include "app/ProgramState.h"
 #include "config/AppConfig.h"
 #include "config/CfgSchema.h"
@@ -533,23 +535,135 @@ TEST_F(WinCheckPageTest, ZeroQuotaWithANewDateListsAverageTextsButWinsNothing)
     EXPECT_EQ(Text(IDC_WINCHECK_SAVE_OR_RESET), "Reset");
 }
 
-TEST_F(WinCheckPageTest, ClicksWhileTheListFillsDoNotChangeTheRunningCalculation)
+TEST_F(WinCheckPageTest, ClicksWhileTheListFillsRunAndTheRunStillEndsWithItsCounts)
 {
-    SetSixNumberSystem(std::vector<SystemRow>(100, Row({1, 2, 3, 10, 11, 12})));
-    SetNumbers({1, 2, 3, 4, 5, 6, 7});
-    int drains = 0;
-    Platform::Seams().drainEvents = [&] {
-        if (drains++ > 0)
-            return;
-        // The user picks a stored draw with other numbers and quotas meanwhile.
-        TypeDate("05.01.2011");
+    struct Case
+    {
+        const char* name;
+        std::function<void()> meanwhile;
+        QStringList numbersAfter;  // what the number fields show after the run
+        const char* storedInSlot0;
+        std::vector<int> pauses;
     };
-    ClickButton(Page(), IDC_WINCHECK_CALCULATE);
-    EXPECT_GT(drains, 0);
-    ASSERT_EQ(List()->GetItemCount(), 100);
-    for (int r = 0; r < 100; ++r)
-        ASSERT_EQ(Cell(r, 7), "GK8:  10.00") << r;
-    EXPECT_EQ(Text(IDC_WINCHECK_WINNINGS), "1000.00");
+    const QStringList typed = {"1", "2", "3", "4", "5", "6", "7"};
+    const Case cases[] = {
+        // The page is in Save mode until the run ends: Save stores the draw.
+        {"Save", [this] { ClickButton(Page(), IDC_WINCHECK_SAVE_OR_RESET); }, typed, "10.03.2011", {}},
+        // A stored date shows its draw; the run's counts still follow.
+        {"stored date typed", [this] { TypeDate("05.01.2011"); }, StoredNumbers(0), "05.01.2011", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_shown.reset();
+        ResetAppConfig();
+        std::filesystem::remove(g_strCfgFileName);
+        g_cfg.Load(g_strCfgFileName);
+        m_platform.pauses.clear();
+        SetSixNumberSystem(std::vector<SystemRow>(100, Row({1, 2, 3, 10, 11, 12})));
+        Combo()->SetWindowText("10.03.2011");
+        SetNumbers({1, 2, 3, 4, 5, 6, 7});
+        int drains = 0;
+        Platform::Seams().drainEvents = [&] {
+            if (drains++ == 0)
+                c.meanwhile();
+        };
+        ClickButton(Page(), IDC_WINCHECK_CALCULATE);
+        ASSERT_GT(drains, 0);
+        // The calculation ran on what the fields held when it started.
+        ASSERT_EQ(List()->GetItemCount(), 100);
+        for (int r = 0; r < 100; ++r)
+            ASSERT_EQ(Cell(r, 7), "GK8:  10.00") << r;
+        EXPECT_EQ(Text(IDC_WINCHECK_WINNINGS), "1000.00");
+        // It ends with its counts under "Anzahl", in Reset mode.
+        EXPECT_EQ(Text(IDC_WINCHECK_GROUP_QUOTAS), "Anzahl");
+        EXPECT_EQ(Quotas(), QStringList({"100", "0", "0", "0", "0", "0"}));
+        EXPECT_EQ(Text(IDC_WINCHECK_SAVE_OR_RESET), "Reset");
+        EXPECT_TRUE(ReadOnly(IDC_WINCHECK_QUOTA3));
+        EXPECT_EQ(Numbers(), c.numbersAfter);
+        EXPECT_EQ(g_cfg.GetString(DrawValueRowId(0, DrawField::Date)), c.storedInSlot0);
+        EXPECT_EQ(m_platform.pauses, c.pauses) << "Reset ran";
+        EXPECT_TRUE(Page().IsDlgItemEnabled(IDC_WINCHECK_CALCULATE));
+        Platform::Seams().drainEvents = [] { QCoreApplication::processEvents(); };
+    }
+}
+
+TEST_F(WinCheckPageTest, ClosingTheWindowWhileTheListFillsEndsTheRunSilently)
+{
+    struct Case
+    {
+        const char* name;
+        bool bCloseBox;  // the window's close box, or the window ended by the program
+    };
+    for (const Case c : {Case{"close box", true}, Case{"ended", false}}) {
+        SCOPED_TRACE(c.name);
+        m_shown.reset();
+        m_platform.messages.clear();
+        // Many winning rows, and a six at the end.
+        std::vector<SystemRow> rows(5000, Row({1, 2, 3, 10, 11, 12}));
+        rows.push_back(Row({1, 2, 3, 4, 5, 6}));
+        SetSixNumberSystem(rows);
+        SetNumbers({1, 2, 3, 4, 5, 6, 7});
+        Page();
+        QWidget& window = m_shown->host;
+        bool bClosedWhileRunning = false;
+        int drains = 0;
+        Platform::Seams().drainEvents = [&] {
+            ++drains;
+            if (!window.isVisible())
+                return;
+            if (c.bCloseBox) {
+                window.close();
+                bClosedWhileRunning = !window.isVisible();
+            } else {
+                window.hide();
+            }
+        };
+        ClickButton(Page(), IDC_WINCHECK_CALCULATE);
+        EXPECT_FALSE(bClosedWhileRunning) << "the window waits for the run's end";
+        EXPECT_EQ(drains, 1) << "the run stopped at once";
+        EXPECT_LT(List()->GetItemCount(), 5001);
+        EXPECT_TRUE(m_platform.messages.empty()) << m_platform.messages.front().toStdString();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(Page().IsDlgItemEnabled(IDC_WINCHECK_CALCULATE));
+        Platform::Seams().drainEvents = [] { QCoreApplication::processEvents(); };
+    }
+}
+
+// The same in the program's main window: its close box and its Close button.
+TEST_F(WinCheckPageTest, ClosingTheMainWindowWhileTheListFillsEndsTheRunSilently)
+{
+    std::vector<SystemRow> rows(5000, Row({1, 2, 3, 10, 11, 12}));
+    rows.push_back(Row({1, 2, 3, 4, 5, 6}));
+    SetSixNumberSystem(rows);
+    for (const int result : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(result);
+        m_platform.messages.clear();
+        CMainDlg dlg;
+        int drains = 0;
+        Platform::Seams().drainEvents = [&] {
+            if (drains++ > 0)
+                return;
+            if (result == IDOK)
+                ClickButton(dlg, IDOK);
+            else
+                dlg.close();
+        };
+        CDialog* page = nullptr;
+        const int ended = RunModal(dlg, [&] {
+            ClickTab(dlg.TabCtrl().TabBar(), 2);
+            page = dlg.TabCtrl().Page(2);
+            for (int i = 0; i < 7; ++i)
+                page->SetDlgItemText(kNumberIds[i], QString::number(i + 1));
+            ClickButton(*page, IDC_WINCHECK_CALCULATE);
+            EXPECT_EQ(drains, 1) << "the run stopped at once";
+        });
+        EXPECT_EQ(ended, result);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_TRUE(m_platform.messages.empty()) << m_platform.messages.front().toStdString();
+        ASSERT_NE(page, nullptr);
+        EXPECT_LT(page->Item<CStyledListCtrl>(IDC_WINCHECK_RESULTS)->GetItemCount(), 5000);
+        Platform::Seams().drainEvents = [] { QCoreApplication::processEvents(); };
+    }
 }
 
 // --------------------------------------------------------------------- Save

@@ -234,7 +234,26 @@ bool CWinCheckPage::OnInitDialog()
     // Today's date first, then the stored dates newest first; the averages.
     m_model.Init(TodayDrawDateText(Platform::Now()), NewestFirstDates(ReadStoredDraws(g_cfg)));
     ShowModel();
+
+    if (QWidget* top = window(); top != nullptr && top != this)
+        top->installEventFilter(this);
     return true;
+}
+
+bool CWinCheckPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && m_model.WinningsRunning()) {
+        // The close box: the window closes once the run has ended.
+        if (event->type() == QEvent::Close) {
+            m_model.RequestClose();
+            event->ignore();
+            return true;
+        }
+        // The window ended by the program (its Close button), not minimised.
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            m_model.RequestClose();
+    }
+    return CDialog::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------------ showing
@@ -301,6 +320,21 @@ void CWinCheckPage::ShowMode()
     m_btnSaveOrReset.SetHintText(m_model.SaveButtonTooltip(), true);
 }
 
+void CWinCheckPage::ShowRunEnd()
+{
+    const DrawEntry& fields = m_model.Fields();
+    m_strWinnings = m_model.WinningsText();
+    SetDlgItemText(IDC_WINCHECK_WINNINGS, Utf8(m_strWinnings));
+    SetDlgItemText(IDC_WINCHECK_GROUP_QUOTAS, Utf8(m_model.QuotaCaption()));
+    ShowMode();
+    std::string* quotaMembers[kQuotaClasses] = {&m_strQuota3,   &m_strQuota3Zz, &m_strQuota4,
+                                                &m_strQuota4Zz, &m_strQuota5,   &m_strQuota5Zz};
+    for (int q = 0; q < kQuotaClasses; ++q) {
+        *quotaMembers[q] = fields.quotaTexts[static_cast<std::size_t>(q)];
+        SetDlgItemText(kQuotaIds[q], Utf8(*quotaMembers[q]));
+    }
+}
+
 void CWinCheckPage::EnableActionButtons(bool bEnable)
 {
     EnableDlgItem(IDC_WINCHECK_SHOW_SYSTEM, bEnable);
@@ -362,6 +396,9 @@ void CWinCheckPage::OnCalculateWinnings()
     const CurrentSystemView system = CurrentSystem();
     if (!system.loaded || system.RowCount() == 0 || system.nSystemNumbers == 0 || system.nNumbersPerRow < 6)
         return;
+    // One run at a time: its end needs its own result.
+    if (m_model.WinningsRunning())
+        return;
     EnableActionButtons(false);
     // A number field without an integer: its prompt was shown; nothing runs on stale values.
     if (!ReadFields()) {
@@ -372,15 +409,13 @@ void CWinCheckPage::OnCalculateWinnings()
     // Everything the run reads is copied here: a click while the list fills changes none of it.
     const WinResult result = m_model.CalculateWinnings(
         std::vector<SystemRow>(system.sixNumberRows.begin(), system.sixNumberRows.end()), bSeven);
+    // The costs and the caption, and a draw that the zero-quota rule loaded.
+    ShowModel();
     if (result.drawCheck != kDrawValid) {
-        ShowModel();
         Platform::MessageBox(Utf8(m_model.Message()));
         EnableActionButtons(true);
         return;
     }
-    m_strExpenses = result.costsText;
-    SetDlgItemText(IDC_WINCHECK_EXPENSES, Utf8(m_strExpenses));
-    SetDlgItemText(IDC_WINCHECK_GROUP_RESULTS, Utf8(result.caption));
     Platform::MessageBeep(Platform::kSimpleBeep);
 
     RecreateList(true, false);
@@ -398,6 +433,8 @@ void CWinCheckPage::OnCalculateWinnings()
         const int p = static_cast<int>((row.position - 1) * 100 / nRows);
         if (p % 5 == 4) {
             Platform::DrainEvents();
+            if (m_model.CloseRequested())
+                break;
             m_progress.SetPos(p);
         }
         RowTexts& texts = m_rowTexts[w];
@@ -413,13 +450,17 @@ void CWinCheckPage::OnCalculateWinnings()
         if (!row.sixMessage.empty())
             Platform::MessageBox(Utf8(row.sixMessage));
     }
-    for (const std::string& message : result.unlistedSixMessages)
-        Platform::MessageBox(Utf8(message));
+    if (!m_model.CloseRequested())
+        for (const std::string& message : result.unlistedSixMessages)
+            Platform::MessageBox(Utf8(message));
     m_listResults.SetRedraw(true);
 
-    ShowModel();
+    m_model.FinishWinnings();
+    ShowRunEnd();
     m_progress.SetPos(99);
     EnableActionButtons(true);
+    if (m_model.CloseRequested() && window()->isVisible())
+        window()->close();
 }
 
 void CWinCheckPage::OnGrafisch()
