@@ -772,6 +772,40 @@ TEST_F(WinCheckPageTest, SaveUnderAStoredDateOverwritesItsSlotAndWritesTheFileAt
     EXPECT_EQ(ComboEntries().size(), 11);
 }
 
+TEST_F(WinCheckPageTest, AStoredDateThatIsNotUtf8IsSavedUnderItsOwnBytes)
+{
+    // kavo.cfg written by hand in another encoding: slot 4's date ends in a Latin-1 byte.
+    const std::string date = "19.01.201\xE4";
+    std::string file = ReadFile("kavo.cfg");
+    const std::size_t at = file.find("\"19.01.2011\"");
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at, 12, "\"" + date + "\"");
+    std::ofstream(g_strCfgFileName, std::ios::binary) << file;
+    ResetAppConfig();
+    g_cfg.Load(g_strCfgFileName);
+    ASSERT_EQ(g_cfg.GetString(DrawValueRowId(4, DrawField::Date)), date);
+
+    // Not a calendar date: it is listed last.
+    Page();
+    ASSERT_EQ(ComboEntries().size(), 11);
+    OpenComboList(Combo());
+    ChooseComboEntry(Combo(), 10);
+    EXPECT_EQ(Numbers(), StoredNumbers(4));
+    ClickButton(Page(), IDC_WINCHECK_SAVE_OR_RESET);  // Reset: editable
+    SetText(IDC_WINCHECK_DRAW_NUMBER1, "2");
+    ClickButton(Page(), IDC_WINCHECK_SAVE_OR_RESET);  // Save
+
+    // Stored once, in its own slot, under the same bytes.
+    EXPECT_EQ(g_cfg.GetNum(DrawNumberRowId(4, 0)), 2);
+    EXPECT_EQ(g_cfg.GetString(DrawValueRowId(0, DrawField::Date)), "05.01.2011");
+    file = ReadFile("kavo.cfg");
+    EXPECT_NE(file.find("Ziehung#4: \"" + date + "\"\r\n4-Z1: 2\r\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("19.01.201\xEF\xBF\xBD"), std::string::npos) << "no second, re-encoded date";
+    EXPECT_NE(file.find("05.02.2011"), std::string::npos) << "the oldest draw is kept";
+    EXPECT_EQ(ComboEntries().size(), 11);
+    EXPECT_TRUE(m_platform.messages.empty());
+}
+
 TEST_F(WinCheckPageTest, FailedWriteOfKavoCfgIsReported)
 {
     Page();

@@ -261,6 +261,12 @@ bool CWinCheckPage::eventFilter(QObject* watched, QEvent* event)
 bool CWinCheckPage::ReadFields()
 {
     const bool bRead = UpdateData(true);
+    // A date the page put into the field is that date's bytes, also where
+    // they are no valid UTF-8 and the field shows a stand-in for them: a
+    // stored date is saved back under its own bytes.
+    const std::string& shownDate = m_model.Fields().date;
+    if (m_strDrawDate != shownDate && Utf8(m_strDrawDate) == Utf8(shownDate))
+        m_strDrawDate = shownDate;
     DrawEntry fields;
     fields.date = m_strDrawDate;
     fields.numbers = m_drawNumbers;
