@@ -915,6 +915,26 @@ TEST_F(WinCheckDownloadTest, OnlyTheWednesdayDownloadClearsTheChosenDate)
     }
 }
 
+// The page after a Saturday download, with the date list open on the date
+// still chosen, for a look with one's own eyes.
+TEST_F(WinCheckDownloadTest, Screenshot)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    m_server.Serve("/acache_sat.xml", Ok(Document("12.03.11", {4, 8, 15, 16, 23, 42, 9},
+                                                  {"9,10", "27,40", "1.234,50", "150,00", "3,00", "4,00"})));
+    OpenComboList(Combo());
+    ChooseComboEntry(Combo(), 6);
+    ClickButton(Page(), IDC_WINCHECK_DOWNLOAD_SATURDAY);
+    Page().grab().save(QString::fromUtf8(dir) + QStringLiteral("/wincheck_saturday.png"));
+    OpenComboList(Combo());
+    QCoreApplication::processEvents();
+    Combo()->view()->window()->grab().save(QString::fromUtf8(dir) +
+                                           QStringLiteral("/wincheck_saturday_list.png"));
+    CloseComboList(Combo());
+}
+
 TEST_F(WinCheckDownloadTest, LatestDrawThatIsMissingOrIncompleteChangesNothing)
 {
     m_server.Serve("/acache_sat.xml", Ok("<html>kaputt</html>"));
