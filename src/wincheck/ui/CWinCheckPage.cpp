@@ -13,6 +13,7 @@
 #include "analysis/ui/DrawCellMarks.h"
 #include "config/AppConfig.h"
 #include "config/MakerServers.h"
+#include "platform/CloseDuringWork.h"
 #include "system/CurrentSystem.h"
 #include "wincheck/ui/WinCheckPageTemplate.h"
 
@@ -235,24 +236,15 @@ bool CWinCheckPage::OnInitDialog()
     m_model.Init(TodayDrawDateText(Platform::Now()), NewestFirstDates(ReadStoredDraws(g_cfg)));
     ShowModel();
 
-    if (QWidget* top = window(); top != nullptr && top != this)
-        top->installEventFilter(this);
+    WatchWindowClose(this);
     return true;
 }
 
 bool CWinCheckPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window() && m_model.WinningsRunning()) {
-        // The close box: the window closes once the run has ended.
-        if (event->type() == QEvent::Close) {
-            m_model.RequestClose();
-            event->ignore();
-            return true;
-        }
-        // The window ended by the program (its Close button), not minimised.
-        if (event->type() == QEvent::Hide && !event->spontaneous())
-            m_model.RequestClose();
-    }
+    if (FilterCloseDuringWork(this, watched, event, m_model.WinningsRunning(),
+                              [this] { m_model.RequestClose(); }))
+        return true;
     return CDialog::eventFilter(watched, event);
 }
 
