@@ -167,9 +167,10 @@ void DDX_CBString(CDataExchange* pDX, int id, QString& value)
         DDX_Text(pDX, id, value);
         return;
     }
-    // The entry that shows the same text is the selected one, or none.
+    // The entry that shows the same text becomes the selected one; a text
+    // that no entry shows leaves the selection as it is.
     const int entry = combo->FindStringExact(-1, value);
-    if (entry != combo->GetCurSel())
+    if (entry >= 0 && entry != combo->GetCurSel())
         combo->SetCurSel(entry);
     combo->SetWindowText(value);
 }

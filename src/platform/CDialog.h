@@ -76,8 +76,9 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 void DDX_Text(CDataExchange* pDX, int id, int& value);
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
-// The text of a combo box. Written back, the first entry that begins with the
-// text becomes the selected one; the combo box shows the text itself.
+// The text of a combo box. Written back, the entry that shows exactly the
+// text becomes the selected one, and a text that no entry shows leaves the
+// selection as it is; the combo box shows the text itself.
 void DDX_CBString(CDataExchange* pDX, int id, QString& value);
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value);
 

@@ -98,6 +98,7 @@ void CWinCheckPageModel::ShowSystem(int nSystemNumbers, std::int64_t sixNumberRo
 const WinResult& CWinCheckPageModel::CalculateWinnings(std::vector<SystemRow> rows, bool bSevenNumberSystem)
 {
     m_message.clear();
+    m_bCloseRequested = false;
     // While the quota fields show counts, the quotas are those of the last run.
     std::array<std::string, kQuotaClasses> quotaTexts =
         m_bCountsShown ? m_lastQuotaTexts : m_fields.quotaTexts;
@@ -127,13 +128,22 @@ const WinResult& CWinCheckPageModel::CalculateWinnings(std::vector<SystemRow> ro
             m_fields.numbers = {};
         return m_result;
     }
+    m_bRunning = true;
+    m_runQuotaTexts = quotaTexts;
+    return m_result;
+}
+
+void CWinCheckPageModel::FinishWinnings()
+{
+    if (!m_bRunning)
+        return;
+    m_bRunning = false;
     m_winningsText = m_result.totalText;
     m_quotaCaption = kCountCaption;
     m_mode = Mode::Reset;
-    m_lastQuotaTexts = quotaTexts;
+    m_lastQuotaTexts = m_runQuotaTexts;
     m_fields.quotaTexts = m_result.countTexts;
     m_bCountsShown = true;
-    return m_result;
 }
 
 void CWinCheckPageModel::LatestDrawFetched(const std::string& date, const DrawNumbers& numbers,

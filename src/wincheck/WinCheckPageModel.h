@@ -62,8 +62,20 @@ public:
 
     // "Anzeigen": caption and costs of a system of `sixNumberRows` rows.
     void ShowSystem(int nSystemNumbers, std::int64_t sixNumberRows);
-    // "&Gewinn?!" on the classified rows (see WinSnapshot).
+    // "&Gewinn?!" on the classified rows (see WinSnapshot): the costs, the
+    // caption and the result. Of the fields and the mode only the zero-quota
+    // rule changes anything here. For a valid draw a run starts: the page
+    // lists the result, then ends the run with FinishWinnings.
     const WinResult& CalculateWinnings(std::vector<SystemRow> rows, bool bSevenNumberSystem);
+    // The end of a run, after the rows are listed: the total, the counts in
+    // the quota fields under "Anzahl", Reset mode. Whatever was done on the
+    // page while the rows were listed (a Save, another date), the run ends so.
+    void FinishWinnings();
+    bool WinningsRunning() const { return m_bRunning; }
+    // The main window is closing: the running run lists no further rows and
+    // shows no message; the window closes once the run has ended.
+    void RequestClose() { m_bCloseRequested = true; }
+    bool CloseRequested() const { return m_bCloseRequested; }
 
     // A downloaded draw ("Mittwoch", "Samstag"): the fields take it, Save mode.
     void LatestDrawFetched(const std::string& date, const DrawNumbers& numbers,
@@ -118,6 +130,10 @@ private:
     // While the quota fields show the counts of a run: the quota texts it used.
     bool m_bCountsShown = false;
     std::array<std::string, kQuotaClasses> m_lastQuotaTexts;
+    // Between a run's start and its end: the quota texts it uses.
+    bool m_bRunning = false;
+    bool m_bCloseRequested = false;
+    std::array<std::string, kQuotaClasses> m_runQuotaTexts;
 };
 
 inline constexpr const char* kSaveModeTooltip =

@@ -183,6 +183,7 @@ TEST_F(WinCheckPageModelTest, ArchiveOutcomes)
             f.quotaTexts = Texts{"1", "2", "3", "4", "5", "6"};
         });
         m_model.CalculateWinnings({Row({1, 2, 3, 4, 5, 8})}, false);
+        m_model.FinishWinnings();
         ASSERT_EQ(m_model.QuotaCaption(), "Anzahl");
         const Texts counts = m_model.Fields().quotaTexts;
 
@@ -249,6 +250,7 @@ TEST_F(WinCheckPageModelTest, ZeroQuotaWithAStoredDateUsesThatDraw)
     });
     const WinResult& r =
         m_model.CalculateWinnings({Row({24, 29, 36, 1, 2, 3}), Row({1, 2, 3, 4, 5, 8})}, false);
+    m_model.FinishWinnings();
     ASSERT_EQ(r.listed.size(), 1u);
     EXPECT_EQ(r.listed[0].texts[7], "GK8:  13.00");
     EXPECT_EQ(m_model.WinningsText(), "13.00");
@@ -266,6 +268,7 @@ TEST_F(WinCheckPageModelTest, ZeroQuotaWithAnUnstoredDateWinsNothing)
     });
     const WinResult& r =
         m_model.CalculateWinnings({Row({1, 2, 3, 8, 9, 10}), Row({1, 2, 3, 4, 9, 10})}, false);
+    m_model.FinishWinnings();
     ASSERT_EQ(r.listed.size(), 2u);
     EXPECT_EQ(r.listed[0].texts[7], "GK8:  10.00");
     EXPECT_EQ(r.listed[1].texts[7], "GK6:  40.60");
@@ -283,13 +286,74 @@ TEST_F(WinCheckPageModelTest, SecondRunUsesTheQuotasOfTheFirstNotTheCounts)
     });
     const std::vector<SystemRow> rows{Row({1, 2, 3, 8, 9, 10})};
     m_model.CalculateWinnings(rows, false);
+    m_model.FinishWinnings();
     EXPECT_EQ(m_model.WinningsText(), "2.00");
     // The page reads its controls, which now show the counts 1 0 0 0 0 0.
     m_model.SetFields(m_model.Fields());
     const WinResult& r = m_model.CalculateWinnings(rows, false);
+    m_model.FinishWinnings();
     EXPECT_EQ(r.listed.at(0).texts[7], "GK8:  2");
     EXPECT_EQ(m_model.WinningsText(), "2.00");
     EXPECT_EQ(m_model.Fields().quotaTexts, (Texts{"1", "0", "0", "0", "0", "0"}));
+}
+
+// While the page lists a run's rows its other controls work as ever: the
+// mode is the one before the run, and the run's end comes after whatever
+// they did.
+TEST_F(WinCheckPageModelTest, ARunEndsWithItsCountsWhateverIsDoneWhileItsRowsAreListed)
+{
+    struct Case
+    {
+        const char* name;
+        void (*meanwhile)(Model&);
+        Model::Mode modeMeanwhile;
+        const char* dateAfter;
+        DrawNumbers numbersAfter;
+    };
+    const DrawNumbers entered{1, 2, 3, 4, 5, 6, 7};
+    const Case cases[] = {
+        {"nothing", [](Model&) {}, Model::Mode::Save, "07.01.2026", entered},
+        {"Save", [](Model& m) { EXPECT_EQ(m.Save().result, SaveResult::Added); }, Model::Mode::Save,
+         "07.01.2026", entered},
+        {"stored date typed",
+         [](Model& m) { m.DrawDateEditChange("05.01.2011"); },
+         Model::Mode::Reset,
+         "05.01.2011",
+         {24, 29, 36, 42, 46, 49, 39}},
+        {"list closed on today",
+         [](Model& m) { m.DrawDateCloseUp(0); },
+         Model::Mode::Save,
+         kToday,
+         {1, 2, 3, 4, 5, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CAppConfig cfg;
+        Model model(cfg, [] { return 0; });
+        model.Init(kToday, kDefaultDatesNewestFirst);
+        DrawEntry fields = model.Fields();
+        fields.date = "07.01.2026";
+        fields.numbers = entered;
+        model.SetFields(fields);
+
+        const WinResult& r = model.CalculateWinnings({Row({1, 2, 3, 8, 9, 10})}, false);
+        ASSERT_TRUE(model.WinningsRunning());
+        EXPECT_EQ(model.GetMode(), Model::Mode::Save);
+        EXPECT_EQ(model.QuotaCaption(), "Gewinnquoten");
+        EXPECT_EQ(model.Fields().quotaTexts, kAverageTexts);
+        c.meanwhile(model);
+        EXPECT_EQ(model.GetMode(), c.modeMeanwhile);
+
+        model.FinishWinnings();
+        EXPECT_FALSE(model.WinningsRunning());
+        EXPECT_EQ(r.totalText, "10.00");
+        EXPECT_EQ(model.WinningsText(), "10.00");
+        EXPECT_EQ(model.QuotaCaption(), "Anzahl");
+        EXPECT_EQ(model.GetMode(), Model::Mode::Reset);
+        EXPECT_EQ(model.Fields().quotaTexts, (Texts{"1", "0", "0", "0", "0", "0"}));
+        EXPECT_EQ(model.Fields().date, c.dateAfter);
+        EXPECT_EQ(model.Fields().numbers, c.numbersAfter);
+    }
 }
 
 TEST_F(WinCheckPageModelTest, RefusedDrawsShowTheirMessage)
@@ -297,6 +361,7 @@ TEST_F(WinCheckPageModelTest, RefusedDrawsShowTheirMessage)
     Type([](DrawEntry& f) { f.numbers = {1, 2, 3, 4, 5, 0, 7}; });
     m_model.CalculateWinnings({Row({1, 2, 3, 4, 5, 6})}, false);
     EXPECT_EQ(m_model.Message(), kTextNoDrawEntered);
+    EXPECT_FALSE(m_model.WinningsRunning()) << "a refused draw starts no run";
     EXPECT_EQ(m_model.Fields().numbers, (DrawNumbers{1, 2, 3, 4, 5, 0, 7}));
     EXPECT_EQ(m_model.SystemCaption(), "Systemeigenschaften: 1 Spielreihen");
     EXPECT_EQ(m_model.CostsText(), "1.50");

@@ -148,7 +148,7 @@ TEST(ComboBox, EnterAndLeavingTheFieldChooseNothing)
     EXPECT_EQ(page.combo.GetWindowText(), "05.01.2011");
 }
 
-TEST(ComboBox, DataExchangeSelectsTheEntryOfTheSameText)
+TEST(ComboBox, DataExchangeSelectsTheEntryOfTheSameTextAndLeavesTheSelectionOtherwise)
 {
     ShownComboPage shown;
     ComboPage& page = shown.page;
@@ -158,9 +158,9 @@ TEST(ComboBox, DataExchangeSelectsTheEntryOfTheSameText)
         int selected;
     };
     const Case cases[] = {
-        {"05.01.2011", 3}, {"Verbinde...", -1},
-        {"02.02.2011", 2}, {"05.02.201", -1},  // the start of an entry is not that entry
-        {"", -1},
+        {"", -1},          {"05.01.2011", 3}, {"Verbinde...", 3},
+        {"02.02.2011", 2}, {"05.02.201", 2},  // the start of an entry is not that entry
+        {"", 2},
     };
     for (const auto& c : cases) {
         page.date = QString::fromUtf8(c.text);

@@ -2,15 +2,18 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
 #include "GuiTestSupport.h"
 #include "LocalHttpServer.h"
+#include "app/CMainDlg.h"
 #include "app/ProgramState.h"
 #include "config/AppConfig.h"
 #include "config/CfgSchema.h"
 #include "config/MakerServers.h"
+#include "config/StoredDraws.h"
 #include "controls/CBitmapProgressCtrl.h"
 #include "controls/CImageButton.h"
 #include "controls/CStyledListCtrl.h"
@@ -175,6 +178,20 @@ protected:
             ClickButton(Page(), IDC_WINCHECK_GRAFISCH);
     }
     bool ReadOnly(int id) { return Page().Item<QLineEdit>(id)->isReadOnly(); }
+    // The numbers of stored draw `slot` as the number fields show them.
+    static QStringList StoredNumbers(int slot)
+    {
+        QStringList out;
+        for (int n : ReadStoredDraw(g_cfg, slot).numbers)
+            out << QString::number(n);
+        return out;
+    }
+    // Opens the date list and closes it again without a choice.
+    void CloseListWithoutChoice()
+    {
+        OpenComboList(Combo());
+        CloseComboList(Combo());
+    }
     QString Cell(int row, int column) { return List()->GetItemText(row, column); }
 
     InTempDir m_dir;
@@ -275,6 +292,23 @@ TEST_F(WinCheckPageTest, ClosingTheListWithoutChoiceTakesTodayAsANewDraw)
     EXPECT_EQ(Numbers(), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(Quotas(), kAverageQuotas);
     EXPECT_EQ(Text(IDC_WINCHECK_SAVE_OR_RESET), "Save");
+}
+
+TEST_F(WinCheckPageTest, RefusedSaveKeepsTheChosenDateSelected)
+{
+    Page();
+    OpenComboList(Combo());
+    ChooseComboEntry(Combo(), 6);                     // 19.01.2011, slot 4
+    ClickButton(Page(), IDC_WINCHECK_SAVE_OR_RESET);  // Reset: Save mode, the date stays
+    SetText(IDC_WINCHECK_DRAW_NUMBER1, "50");
+    ClickButton(Page(), IDC_WINCHECK_SAVE_OR_RESET);
+    ASSERT_EQ(DateText(), "Fehler, Gewinnzahlen < 1 oder > 49");
+    EXPECT_EQ(Combo()->GetCurSel(), 6);
+
+    CloseListWithoutChoice();
+    EXPECT_EQ(DateText(), "19.01.2011");
+    EXPECT_EQ(Numbers(), StoredNumbers(4));
+    EXPECT_EQ(Text(IDC_WINCHECK_SAVE_OR_RESET), "Reset");
 }
 
 // ------------------------------------------------------------------ Anzeigen
@@ -501,23 +535,135 @@ TEST_F(WinCheckPageTest, ZeroQuotaWithANewDateListsAverageTextsButWinsNothing)
     EXPECT_EQ(Text(IDC_WINCHECK_SAVE_OR_RESET), "Reset");
 }
 
-TEST_F(WinCheckPageTest, ClicksWhileTheListFillsDoNotChangeTheRunningCalculation)
+TEST_F(WinCheckPageTest, ClicksWhileTheListFillsRunAndTheRunStillEndsWithItsCounts)
 {
-    SetSixNumberSystem(std::vector<SystemRow>(100, Row({1, 2, 3, 10, 11, 12})));
-    SetNumbers({1, 2, 3, 4, 5, 6, 7});
-    int drains = 0;
-    Platform::Seams().drainEvents = [&] {
-        if (drains++ > 0)
-            return;
-        // The user picks a stored draw with other numbers and quotas meanwhile.
-        TypeDate("05.01.2011");
+    struct Case
+    {
+        const char* name;
+        std::function<void()> meanwhile;
+        QStringList numbersAfter;  // what the number fields show after the run
+        const char* storedInSlot0;
+        std::vector<int> pauses;
     };
-    ClickButton(Page(), IDC_WINCHECK_CALCULATE);
-    EXPECT_GT(drains, 0);
-    ASSERT_EQ(List()->GetItemCount(), 100);
-    for (int r = 0; r < 100; ++r)
-        ASSERT_EQ(Cell(r, 7), "GK8:  10.00") << r;
-    EXPECT_EQ(Text(IDC_WINCHECK_WINNINGS), "1000.00");
+    const QStringList typed = {"1", "2", "3", "4", "5", "6", "7"};
+    const Case cases[] = {
+        // The page is in Save mode until the run ends: Save stores the draw.
+        {"Save", [this] { ClickButton(Page(), IDC_WINCHECK_SAVE_OR_RESET); }, typed, "10.03.2011", {}},
+        // A stored date shows its draw; the run's counts still follow.
+        {"stored date typed", [this] { TypeDate("05.01.2011"); }, StoredNumbers(0), "05.01.2011", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_shown.reset();
+        ResetAppConfig();
+        std::filesystem::remove(g_strCfgFileName);
+        g_cfg.Load(g_strCfgFileName);
+        m_platform.pauses.clear();
+        SetSixNumberSystem(std::vector<SystemRow>(100, Row({1, 2, 3, 10, 11, 12})));
+        Combo()->SetWindowText("10.03.2011");
+        SetNumbers({1, 2, 3, 4, 5, 6, 7});
+        int drains = 0;
+        Platform::Seams().drainEvents = [&] {
+            if (drains++ == 0)
+                c.meanwhile();
+        };
+        ClickButton(Page(), IDC_WINCHECK_CALCULATE);
+        ASSERT_GT(drains, 0);
+        // The calculation ran on what the fields held when it started.
+        ASSERT_EQ(List()->GetItemCount(), 100);
+        for (int r = 0; r < 100; ++r)
+            ASSERT_EQ(Cell(r, 7), "GK8:  10.00") << r;
+        EXPECT_EQ(Text(IDC_WINCHECK_WINNINGS), "1000.00");
+        // It ends with its counts under "Anzahl", in Reset mode.
+        EXPECT_EQ(Text(IDC_WINCHECK_GROUP_QUOTAS), "Anzahl");
+        EXPECT_EQ(Quotas(), QStringList({"100", "0", "0", "0", "0", "0"}));
+        EXPECT_EQ(Text(IDC_WINCHECK_SAVE_OR_RESET), "Reset");
+        EXPECT_TRUE(ReadOnly(IDC_WINCHECK_QUOTA3));
+        EXPECT_EQ(Numbers(), c.numbersAfter);
+        EXPECT_EQ(g_cfg.GetString(DrawValueRowId(0, DrawField::Date)), c.storedInSlot0);
+        EXPECT_EQ(m_platform.pauses, c.pauses) << "Reset ran";
+        EXPECT_TRUE(Page().IsDlgItemEnabled(IDC_WINCHECK_CALCULATE));
+        Platform::Seams().drainEvents = [] { QCoreApplication::processEvents(); };
+    }
+}
+
+TEST_F(WinCheckPageTest, ClosingTheWindowWhileTheListFillsEndsTheRunSilently)
+{
+    struct Case
+    {
+        const char* name;
+        bool bCloseBox;  // the window's close box, or the window ended by the program
+    };
+    for (const Case c : {Case{"close box", true}, Case{"ended", false}}) {
+        SCOPED_TRACE(c.name);
+        m_shown.reset();
+        m_platform.messages.clear();
+        // Many winning rows, and a six at the end.
+        std::vector<SystemRow> rows(5000, Row({1, 2, 3, 10, 11, 12}));
+        rows.push_back(Row({1, 2, 3, 4, 5, 6}));
+        SetSixNumberSystem(rows);
+        SetNumbers({1, 2, 3, 4, 5, 6, 7});
+        Page();
+        QWidget& window = m_shown->host;
+        bool bClosedWhileRunning = false;
+        int drains = 0;
+        Platform::Seams().drainEvents = [&] {
+            ++drains;
+            if (!window.isVisible())
+                return;
+            if (c.bCloseBox) {
+                window.close();
+                bClosedWhileRunning = !window.isVisible();
+            } else {
+                window.hide();
+            }
+        };
+        ClickButton(Page(), IDC_WINCHECK_CALCULATE);
+        EXPECT_FALSE(bClosedWhileRunning) << "the window waits for the run's end";
+        EXPECT_EQ(drains, 1) << "the run stopped at once";
+        EXPECT_LT(List()->GetItemCount(), 5001);
+        EXPECT_TRUE(m_platform.messages.empty()) << m_platform.messages.front().toStdString();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(Page().IsDlgItemEnabled(IDC_WINCHECK_CALCULATE));
+        Platform::Seams().drainEvents = [] { QCoreApplication::processEvents(); };
+    }
+}
+
+// The same in the program's main window: its close box and its Close button.
+TEST_F(WinCheckPageTest, ClosingTheMainWindowWhileTheListFillsEndsTheRunSilently)
+{
+    std::vector<SystemRow> rows(5000, Row({1, 2, 3, 10, 11, 12}));
+    rows.push_back(Row({1, 2, 3, 4, 5, 6}));
+    SetSixNumberSystem(rows);
+    for (const int result : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(result);
+        m_platform.messages.clear();
+        CMainDlg dlg;
+        int drains = 0;
+        Platform::Seams().drainEvents = [&] {
+            if (drains++ > 0)
+                return;
+            if (result == IDOK)
+                ClickButton(dlg, IDOK);
+            else
+                dlg.close();
+        };
+        CDialog* page = nullptr;
+        const int ended = RunModal(dlg, [&] {
+            ClickTab(dlg.TabCtrl().TabBar(), 2);
+            page = dlg.TabCtrl().Page(2);
+            for (int i = 0; i < 7; ++i)
+                page->SetDlgItemText(kNumberIds[i], QString::number(i + 1));
+            ClickButton(*page, IDC_WINCHECK_CALCULATE);
+            EXPECT_EQ(drains, 1) << "the run stopped at once";
+        });
+        EXPECT_EQ(ended, result);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_TRUE(m_platform.messages.empty()) << m_platform.messages.front().toStdString();
+        ASSERT_NE(page, nullptr);
+        EXPECT_LT(page->Item<CStyledListCtrl>(IDC_WINCHECK_RESULTS)->GetItemCount(), 5000);
+        Platform::Seams().drainEvents = [] { QCoreApplication::processEvents(); };
+    }
 }
 
 // --------------------------------------------------------------------- Save
@@ -626,6 +772,40 @@ TEST_F(WinCheckPageTest, SaveUnderAStoredDateOverwritesItsSlotAndWritesTheFileAt
     EXPECT_EQ(ComboEntries().size(), 11);
 }
 
+TEST_F(WinCheckPageTest, AStoredDateThatIsNotUtf8IsSavedUnderItsOwnBytes)
+{
+    // kavo.cfg written by hand in another encoding: slot 4's date ends in a Latin-1 byte.
+    const std::string date = "19.01.201\xE4";
+    std::string file = ReadFile("kavo.cfg");
+    const std::size_t at = file.find("\"19.01.2011\"");
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at, 12, "\"" + date + "\"");
+    std::ofstream(g_strCfgFileName, std::ios::binary) << file;
+    ResetAppConfig();
+    g_cfg.Load(g_strCfgFileName);
+    ASSERT_EQ(g_cfg.GetString(DrawValueRowId(4, DrawField::Date)), date);
+
+    // Not a calendar date: it is listed last.
+    Page();
+    ASSERT_EQ(ComboEntries().size(), 11);
+    OpenComboList(Combo());
+    ChooseComboEntry(Combo(), 10);
+    EXPECT_EQ(Numbers(), StoredNumbers(4));
+    ClickButton(Page(), IDC_WINCHECK_SAVE_OR_RESET);  // Reset: editable
+    SetText(IDC_WINCHECK_DRAW_NUMBER1, "2");
+    ClickButton(Page(), IDC_WINCHECK_SAVE_OR_RESET);  // Save
+
+    // Stored once, in its own slot, under the same bytes.
+    EXPECT_EQ(g_cfg.GetNum(DrawNumberRowId(4, 0)), 2);
+    EXPECT_EQ(g_cfg.GetString(DrawValueRowId(0, DrawField::Date)), "05.01.2011");
+    file = ReadFile("kavo.cfg");
+    EXPECT_NE(file.find("Ziehung#4: \"" + date + "\"\r\n4-Z1: 2\r\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("19.01.201\xEF\xBF\xBD"), std::string::npos) << "no second, re-encoded date";
+    EXPECT_NE(file.find("05.02.2011"), std::string::npos) << "the oldest draw is kept";
+    EXPECT_EQ(ComboEntries().size(), 11);
+    EXPECT_TRUE(m_platform.messages.empty());
+}
+
 TEST_F(WinCheckPageTest, FailedWriteOfKavoCfgIsReported)
 {
     Page();
@@ -697,6 +877,62 @@ TEST_F(WinCheckDownloadTest, LatestDrawFillsTheFieldsInSaveModeAfterARun)
     EXPECT_FALSE(ReadOnly(IDC_WINCHECK_QUOTA3));
     EXPECT_EQ(Text(IDC_WINCHECK_GROUP_QUOTAS), "Gewinnquoten");
     EXPECT_EQ(Text(IDC_WINCHECK_STAKE), "1.10");
+}
+
+TEST_F(WinCheckDownloadTest, OnlyTheWednesdayDownloadClearsTheChosenDate)
+{
+    struct Case
+    {
+        int button;
+        const char* path;
+        const char* downloaded;
+        int selectedAfter;
+        const char* dateAfterClosing;  // the list closed without a choice
+        QStringList numbersAfterClosing;
+    };
+    const Case cases[] = {
+        {IDC_WINCHECK_DOWNLOAD_SATURDAY, "/acache_sat.xml", "12.03.11", 6, "19.01.2011", StoredNumbers(4)},
+        {IDC_WINCHECK_DOWNLOAD_WEDNESDAY,
+         "/acache_wed.xml",
+         "09.03.11",
+         -1,
+         "13.03.2011",
+         {"1", "2", "3", "4", "5", "6", "7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        m_server.Serve(c.path, Ok(Document(c.downloaded, {4, 8, 15, 16, 23, 42, 9},
+                                           {"9,10", "27,40", "1.234,50", "150,00", "3,00", "4,00"})));
+        OpenComboList(Combo());
+        ChooseComboEntry(Combo(), 6);  // 19.01.2011, slot 4
+        ClickButton(Page(), c.button);
+        ASSERT_EQ(Numbers(), QStringList({"4", "8", "15", "16", "23", "42", "9"}));
+        EXPECT_EQ(Combo()->GetCurSel(), c.selectedAfter);
+
+        CloseListWithoutChoice();
+        EXPECT_EQ(DateText(), c.dateAfterClosing);
+        EXPECT_EQ(Numbers(), c.numbersAfterClosing);
+    }
+}
+
+// The page after a Saturday download, with the date list open on the date
+// still chosen, for a look with one's own eyes.
+TEST_F(WinCheckDownloadTest, Screenshot)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    m_server.Serve("/acache_sat.xml", Ok(Document("12.03.11", {4, 8, 15, 16, 23, 42, 9},
+                                                  {"9,10", "27,40", "1.234,50", "150,00", "3,00", "4,00"})));
+    OpenComboList(Combo());
+    ChooseComboEntry(Combo(), 6);
+    ClickButton(Page(), IDC_WINCHECK_DOWNLOAD_SATURDAY);
+    Page().grab().save(QString::fromUtf8(dir) + QStringLiteral("/wincheck_saturday.png"));
+    OpenComboList(Combo());
+    QCoreApplication::processEvents();
+    Combo()->view()->window()->grab().save(QString::fromUtf8(dir) +
+                                           QStringLiteral("/wincheck_saturday_list.png"));
+    CloseComboList(Combo());
 }
 
 TEST_F(WinCheckDownloadTest, LatestDrawThatIsMissingOrIncompleteChangesNothing)

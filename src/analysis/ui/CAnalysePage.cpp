@@ -1,7 +1,5 @@
 #include "analysis/ui/CAnalysePage.h"
 
-#include <QCloseEvent>
-
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +19,7 @@
 #include "analysis/ui/DrawCellMarks.h"
 #include "config/AppConfig.h"
 #include "config/MakerServers.h"
+#include "platform/CloseDuringWork.h"
 #include "platform/Platform.h"
 #include "system/CurrentSystem.h"
 #include "system/MainTitle.h"
@@ -246,25 +245,15 @@ bool CAnalysePage::OnInitDialog()
     OnDrawDateEditChange();
 
     // Closing the window while an action runs waits for the action's end.
-    if (QWidget* top = window(); top != nullptr && top != this)
-        top->installEventFilter(this);
+    WatchWindowClose(this);
     return true;
 }
 
 bool CAnalysePage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window() && m_model.ActionRunning()) {
-        // The close box: the window closes once the action has stopped.
-        if (event->type() == QEvent::Close) {
-            m_model.RequestClose();
-            event->ignore();
-            return true;
-        }
-        // The window ended by the program (its Close button), not minimised:
-        // the action stops as well.
-        if (event->type() == QEvent::Hide && !event->spontaneous())
-            m_model.RequestClose();
-    }
+    if (FilterCloseDuringWork(this, watched, event, m_model.ActionRunning(),
+                              [this] { m_model.RequestClose(); }))
+        return true;
     return CDialog::eventFilter(watched, event);
 }
 

@@ -13,6 +13,7 @@
 #include "analysis/ui/DrawCellMarks.h"
 #include "config/AppConfig.h"
 #include "config/MakerServers.h"
+#include "platform/CloseDuringWork.h"
 #include "system/CurrentSystem.h"
 #include "wincheck/ui/WinCheckPageTemplate.h"
 
@@ -234,7 +235,17 @@ bool CWinCheckPage::OnInitDialog()
     // Today's date first, then the stored dates newest first; the averages.
     m_model.Init(TodayDrawDateText(Platform::Now()), NewestFirstDates(ReadStoredDraws(g_cfg)));
     ShowModel();
+
+    WatchWindowClose(this);
     return true;
+}
+
+bool CWinCheckPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (FilterCloseDuringWork(this, watched, event, m_model.WinningsRunning(),
+                              [this] { m_model.RequestClose(); }))
+        return true;
+    return CDialog::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------------ showing
@@ -242,6 +253,12 @@ bool CWinCheckPage::OnInitDialog()
 bool CWinCheckPage::ReadFields()
 {
     const bool bRead = UpdateData(true);
+    // A date the page put into the field is that date's bytes, also where
+    // they are no valid UTF-8 and the field shows a stand-in for them: a
+    // stored date is saved back under its own bytes.
+    const std::string& shownDate = m_model.Fields().date;
+    if (m_strDrawDate != shownDate && Utf8(m_strDrawDate) == Utf8(shownDate))
+        m_strDrawDate = shownDate;
     DrawEntry fields;
     fields.date = m_strDrawDate;
     fields.numbers = m_drawNumbers;
@@ -299,6 +316,21 @@ void CWinCheckPage::ShowMode()
     for (int id : kNumberIds)
         Item<QLineEdit>(id)->setReadOnly(bReadOnly);
     m_btnSaveOrReset.SetHintText(m_model.SaveButtonTooltip(), true);
+}
+
+void CWinCheckPage::ShowRunEnd()
+{
+    const DrawEntry& fields = m_model.Fields();
+    m_strWinnings = m_model.WinningsText();
+    SetDlgItemText(IDC_WINCHECK_WINNINGS, Utf8(m_strWinnings));
+    SetDlgItemText(IDC_WINCHECK_GROUP_QUOTAS, Utf8(m_model.QuotaCaption()));
+    ShowMode();
+    std::string* quotaMembers[kQuotaClasses] = {&m_strQuota3,   &m_strQuota3Zz, &m_strQuota4,
+                                                &m_strQuota4Zz, &m_strQuota5,   &m_strQuota5Zz};
+    for (int q = 0; q < kQuotaClasses; ++q) {
+        *quotaMembers[q] = fields.quotaTexts[static_cast<std::size_t>(q)];
+        SetDlgItemText(kQuotaIds[q], Utf8(*quotaMembers[q]));
+    }
 }
 
 void CWinCheckPage::EnableActionButtons(bool bEnable)
@@ -362,6 +394,9 @@ void CWinCheckPage::OnCalculateWinnings()
     const CurrentSystemView system = CurrentSystem();
     if (!system.loaded || system.RowCount() == 0 || system.nSystemNumbers == 0 || system.nNumbersPerRow < 6)
         return;
+    // One run at a time: its end needs its own result.
+    if (m_model.WinningsRunning())
+        return;
     EnableActionButtons(false);
     // A number field without an integer: its prompt was shown; nothing runs on stale values.
     if (!ReadFields()) {
@@ -372,15 +407,13 @@ void CWinCheckPage::OnCalculateWinnings()
     // Everything the run reads is copied here: a click while the list fills changes none of it.
     const WinResult result = m_model.CalculateWinnings(
         std::vector<SystemRow>(system.sixNumberRows.begin(), system.sixNumberRows.end()), bSeven);
+    // The costs and the caption, and a draw that the zero-quota rule loaded.
+    ShowModel();
     if (result.drawCheck != kDrawValid) {
-        ShowModel();
         Platform::MessageBox(Utf8(m_model.Message()));
         EnableActionButtons(true);
         return;
     }
-    m_strExpenses = result.costsText;
-    SetDlgItemText(IDC_WINCHECK_EXPENSES, Utf8(m_strExpenses));
-    SetDlgItemText(IDC_WINCHECK_GROUP_RESULTS, Utf8(result.caption));
     Platform::MessageBeep(Platform::kSimpleBeep);
 
     RecreateList(true, false);
@@ -398,6 +431,8 @@ void CWinCheckPage::OnCalculateWinnings()
         const int p = static_cast<int>((row.position - 1) * 100 / nRows);
         if (p % 5 == 4) {
             Platform::DrainEvents();
+            if (m_model.CloseRequested())
+                break;
             m_progress.SetPos(p);
         }
         RowTexts& texts = m_rowTexts[w];
@@ -413,13 +448,17 @@ void CWinCheckPage::OnCalculateWinnings()
         if (!row.sixMessage.empty())
             Platform::MessageBox(Utf8(row.sixMessage));
     }
-    for (const std::string& message : result.unlistedSixMessages)
-        Platform::MessageBox(Utf8(message));
+    if (!m_model.CloseRequested())
+        for (const std::string& message : result.unlistedSixMessages)
+            Platform::MessageBox(Utf8(message));
     m_listResults.SetRedraw(true);
 
-    ShowModel();
+    m_model.FinishWinnings();
+    ShowRunEnd();
     m_progress.SetPos(99);
     EnableActionButtons(true);
+    if (m_model.CloseRequested() && window()->isVisible())
+        window()->close();
 }
 
 void CWinCheckPage::OnGrafisch()

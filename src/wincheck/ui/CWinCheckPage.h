@@ -43,6 +43,9 @@ protected:
     // Enter and Escape do nothing on this page.
     void OnOK() override {}
     void OnCancel() override {}
+    // Closing the main window while "&Gewinn?!" lists its rows ends the run
+    // silently; the window closes after it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnShowSystem();
@@ -65,6 +68,9 @@ private:
     void ShowModel();
     void ShowDateList();
     void ShowMode();
+    // What the end of a run changes: the total, the counts in the quota
+    // fields, their caption and the mode; the other fields stay as they are.
+    void ShowRunEnd();
     void EnableActionButtons(bool bEnable);
     // The list anew, with or without its heading row and the cross grid.
     void RecreateList(bool bHeader, bool bCrossGrid);
