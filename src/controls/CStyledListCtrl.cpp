@@ -619,12 +619,15 @@ bool CStyledListCtrl::viewportEvent(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QTreeWidget::viewportEvent(event);
-    // A cell whose text runs past the part of the list in view shows its
-    // whole text as a tip, as long as the pointer stays on the cell.
+    // A cell whose text is cut, by its column or by the edge of the part of
+    // the list in view, shows its whole text as a tip, as long as the pointer
+    // stays on the cell.
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
     const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
-    if (!text.isEmpty() && !viewport()->rect().contains(DrawnTextRect(index.row(), index.column()))) {
+    const QRect drawn = text.isEmpty() ? QRect() : DrawnTextRect(index.row(), index.column());
+    if (!text.isEmpty() && (drawn.width() > CellTextRect(index.row(), index.column()).width() ||
+                            !viewport()->rect().contains(drawn))) {
         QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
     } else {
         QToolTip::hideText();

@@ -60,8 +60,9 @@ struct ListCellStyle
 // colour single cells and sort by their own comparisons on their item data.
 // Whatever font the list is given, it draws it with every digit a whole
 // number of pixels wide, and each text within the small margins of a report
-// list; a column of width 0 shows nothing. A cell whose text runs past the
-// part of the list in view shows the whole text as a tip.
+// list; a column of width 0 shows nothing. A cell whose text is cut, by its
+// column or by the edge of the part of the list in view, shows the whole text
+// as a tip.
 class CStyledListCtrl : public QTreeWidget, public CBoundControl
 {
     Q_OBJECT

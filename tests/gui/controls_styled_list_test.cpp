@@ -435,25 +435,31 @@ TEST(StyledList, AColumnTakesItsWidthDownToZeroAndPaintsNothingOutsideIt)
     EXPECT_EQ(with, without) << "the hidden column's texts show nowhere";
 }
 
-TEST(StyledList, ACellRunningPastTheViewShowsItsWholeTextAsATip)
+TEST(StyledList, ACutTextShowsWholeAsATip)
 {
+    // Row 0's value runs past the view, row 1's is cut by its column.
     ShownControlsPage shown;
     CStyledListCtrl& list = shown.page.list;
     list.resize(200, 100);
     const QString longText = QStringLiteral("weniger als 6 Zahlen ungleich Null, die andere(n) > 6 Zahlen?!");
+    const QString count = QStringLiteral("204600");
     list.InsertColumn(0, QStringLiteral("Parameter"), LVCFMT_LEFT, 120);
     list.InsertColumn(1, QStringLiteral("Wert"), LVCFMT_LEFT, 400);
     list.InsertItem(0, QStringLiteral("Fehler"));
     list.SetItemText(0, 1, longText);
+    list.InsertItem(1, count);
     QCoreApplication::processEvents();
-    auto tipAt = [&](int col) {
-        const QRect cell = CellRect(list, 0, col);
+    auto tipAt = [&](int row, int col) {
+        const QRect cell = CellRect(list, row, col);
         const QPoint at(cell.left() + 10, cell.center().y());
         QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
         QCoreApplication::sendEvent(list.viewport(), &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    EXPECT_NE(tipAt(0), longText) << "a text in view needs no tip";
-    EXPECT_EQ(tipAt(1), longText);
+    EXPECT_NE(tipAt(0, 0), longText) << "a text shown whole needs no tip";
+    EXPECT_EQ(tipAt(0, 1), longText);
+    list.SetColumnWidth(0, 30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tipAt(1, 0), count);
     QToolTip::hideText();
 }

@@ -113,7 +113,8 @@ public:
     void CheckValue(CStyledListCtrl& list, int column, const QString& text, const QString& where)
     {
         if (list.GetItemCount() == 0 || column >= list.GetColumnCount()) {
-            m_lines.push_back((where + QStringLiteral(": no cell to measure in column %1").arg(column)).toStdString());
+            m_lines.push_back(
+                (where + QStringLiteral(": no cell to measure in column %1").arg(column)).toStdString());
             return;
         }
         const int needed = m_widths.Width(list.CellFont(0, column), text);
@@ -373,8 +374,8 @@ TEST_F(ResultListsFitTest, ZerizuzuzidezavPageShowsEveryCellWhole)
         // lie inside the cross column.
         const int x = m_fit.TextWidth(list->font(), QStringLiteral("x"));
         EXPECT_LE(x, 6) << "an x is wider than its slot";
-        const int columnEnd =
-            list->viewport()->geometry().left() + list->header()->sectionViewportPosition(1) + list->columnWidth(1);
+        const int columnEnd = list->viewport()->geometry().left() +
+                              list->header()->sectionViewportPosition(1) + list->columnWidth(1);
         EXPECT_GE(columnEnd, 80 + 49 * 6) << "the cross slots run past the cross column";
         EXPECT_EQ(list->columnWidth(2), 1) << "the last column takes the width it is given";
     }
