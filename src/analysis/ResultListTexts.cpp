@@ -144,13 +144,13 @@ ListColumns TwoColumnTableColumns(int parameterWidth, int valueWidth)
     return lc;
 }
 
-ListColumns WinCheckColumns(int nNumbersPerRow)
+ListColumns WinCheckColumns()
 {
     ListColumns lc;
     lc.columns = {{"Reihe", ListColumn::kLeft, 70}};
     for (const ListColumn& c : NumberColumns(6))
         lc.columns.push_back(c);
-    lc.columns.push_back({"Gewinn", ListColumn::kLeft, nNumbersPerRow == 7 ? 120 : 130});
+    lc.columns.push_back({"Gewinn", ListColumn::kLeft, kWinCheckGewinnWidth});
     return lc;
 }
 
@@ -159,13 +159,15 @@ ListColumns WinTableColumns(bool bSummary)
     constexpr ListColumn::Align C = ListColumn::kCentre;
     constexpr ListColumn::Align L = ListColumn::kLeft;
     ListColumns lc;
+    // "  # " is wide enough for the row numbers of a full table, up to
+    // "50000  ", in the list's font.
     if (bSummary) {
-        lc.columns = {{"  # ", C, 38}, {"Richtige Systemzahlen", L, 120},
+        lc.columns = {{"  # ", C, 42}, {"Richtige Systemzahlen", L, 120},
                       {"6-er", C, 32}, {"5-er", C, 32},
                       {"4-er", C, 32}, {"3-er", C, 32},
                       {"", C, 0},      {"  %  ", C, 70}};
     } else {
-        lc.columns = {{"  # ", C, 36}, {"Systemzahlen", L, 85}, {"6er", C, 30},  {"5Zz", C, 30},
+        lc.columns = {{"  # ", C, 42}, {"Systemzahlen", L, 85}, {"6er", C, 30},  {"5Zz", C, 30},
                       {"5er", C, 30},  {"4Zz", C, 30},          {"4er", C, 30},  {"3Zz", C, 31},
                       {"3er", C, 31},  {"Anzahl", C, 0},        {"  %  ", C, 70}};
     }

@@ -116,9 +116,13 @@ ListColumns SystemLayoutColumns(ResultPage page, SystemLayout layout, int nNumbe
 // The two-column tables ("Parameter" after 25 blanks, "Wert"), left-aligned.
 ListColumns TwoColumnTableColumns(int parameterWidth, int valueWidth);
 
-// The win check of an entered draw: "Reihe", "  1" to "  6" and "Gewinn"
-// (130 wide for six numbers per row, 120 for seven).
-ListColumns WinCheckColumns(int nNumbersPerRow);
+// Width of the win check's "Gewinn" column: its widest text, five hits and
+// the bonus number of two digits each ("5:  10  11  12  13  14  +ZZ: 48"),
+// fits whole in the list's font, for six and seven numbers per row alike.
+inline constexpr int kWinCheckGewinnWidth = 147;
+
+// The win check of an entered draw: "Reihe", "  1" to "  6" and "Gewinn".
+ListColumns WinCheckColumns();
 
 // The win table: the detail layout (11 columns) or the summary layout (8).
 ListColumns WinTableColumns(bool bSummary);

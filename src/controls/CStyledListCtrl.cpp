@@ -1,11 +1,19 @@
 #include "controls/CStyledListCtrl.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/DigitFont.h"
 
 namespace {
 
@@ -17,7 +25,8 @@ public:
     std::unique_ptr<ListCellStyle> record;
 };
 
-// Paints every cell from its resolved style.
+// Paints every cell from its resolved style, its text inside the cell's text
+// room and nothing outside the cell.
 class StyledDelegate : public QStyledItemDelegate
 {
 public:
@@ -27,28 +36,60 @@ public:
     {
         const int row = index.row();
         const int col = index.column();
-        ListCellStyle* cell = m_list->CellStyle(row, col);
-        ListCellStyle* rowRecord = m_list->CellStyle(row, 0);
-        if (!cell || !rowRecord) {
+        if (!m_list->CellStyle(row, col) || !m_list->CellStyle(row, 0)) {
             QStyledItemDelegate::paint(p, option, index);
             return;
         }
-        // Without full-row select only column 0 shows the selection.
-        const bool selected = (option.state & QStyle::State_Selected) &&
-                              (col == 0 || (m_list->GetExtendedStyle() & LVS_EX_FULLROWSELECT));
-        const auto style = m_list->ResolveCellStyle(row, cell, rowRecord->rowStyle.get(),
-                                                    m_list->ColumnStyle(col), selected);
+        if (option.rect.width() <= 0)
+            return;  // a hidden column shows nothing
+        const auto style = m_list->DrawnCellStyle(
+            row, col, m_list->ShowsSelection(col, (option.state & QStyle::State_Selected) != 0));
         p->save();
+        p->setClipRect(option.rect, Qt::IntersectClip);
         p->fillRect(option.rect, ToQColor(style.bkColor));
         const QFont font = style.font ? *style.font : m_list->font();
         p->setFont(font);
         p->setPen(ToQColor(style.textColor));
-        const QRect text = option.rect.adjusted(6, 0, -6, 0);
+        const QRect text = CStyledListCtrl::TextRectIn(option.rect, col);
         const QString shown = QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(),
                                                             Qt::ElideRight, text.width());
         p->drawText(text,
                     static_cast<int>(m_list->ColumnAlignment(col) | Qt::AlignVCenter) | Qt::TextSingleLine,
                     shown);
+        p->restore();
+    }
+
+private:
+    CStyledListCtrl* m_list;
+};
+
+// The header: every heading drawn within the same margins as the texts of
+// its column, and nothing outside its section.
+class StyledHeader : public QHeaderView
+{
+public:
+    explicit StyledHeader(CStyledListCtrl* list) : QHeaderView(Qt::Horizontal, list), m_list(list) {}
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int logical) const override
+    {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        initStyleOptionForIndex(&opt, logical);
+        opt.rect = rect;
+        const QString text = model() ? model()->headerData(logical, Qt::Horizontal).toString() : QString();
+        opt.text.clear();
+        p->save();
+        p->setClipRect(rect, Qt::IntersectClip);
+        style()->drawControl(QStyle::CE_Header, &opt, p, this);
+        const QRect room = CStyledListCtrl::TextRectIn(rect, logical);
+        p->setFont(font());
+        p->setPen(palette().color(QPalette::ButtonText));
+        p->drawText(
+            room, static_cast<int>(m_list->ColumnAlignment(logical) | Qt::AlignVCenter) | Qt::TextSingleLine,
+            fontMetrics().elidedText(text, Qt::ElideRight, room.width()));
         p->restore();
     }
 
@@ -71,15 +112,33 @@ CStyledListCtrl::CStyledListCtrl(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setItemDelegate(new StyledDelegate(this));
+    setHeader(new StyledHeader(this));
+    // A column takes the width its owner gives it, down to 0 (hidden).
+    header()->setMinimumSectionSize(0);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
     SetExtendedStyle(kDefaultExtendedStyle);
+    setFont(WholePixelDigitFont(font()));
 }
 
 CStyledListCtrl::~CStyledListCtrl()
 {
     clear();
+}
+
+void CStyledListCtrl::changeEvent(QEvent* event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange || m_bSettingListFont)
+        return;
+    // Whatever font the list is given, it draws with whole-pixel digits.
+    const QFont listFont = WholePixelDigitFont(font());
+    if (listFont == font())
+        return;
+    m_bSettingListFont = true;
+    setFont(listFont);
+    m_bSettingListFont = false;
 }
 
 void CStyledListCtrl::PreSubclassWindow(const DlgItem& item)
@@ -111,6 +170,67 @@ ListCellStyle* CStyledListCtrl::ColumnStyle(int nCol) const
     if (nCol < 0 || static_cast<std::size_t>(nCol) >= m_columnStyles.size())
         return nullptr;
     return m_columnStyles[static_cast<std::size_t>(nCol)].get();
+}
+
+QRect CStyledListCtrl::TextRectIn(const QRect& cell, int nCol)
+{
+    const int left = nCol == 0 ? kFirstColumnTextMargin : kTextMargin;
+    return cell.adjusted(left, 0, -kTextMargin, 0);
+}
+
+QRect CStyledListCtrl::CellTextRect(int nItem, int nSubItem) const
+{
+    QTreeWidgetItem* it = topLevelItem(nItem);
+    if (!it || nSubItem < 0 || nSubItem >= m_nColumns)
+        return {};
+    return TextRectIn(visualRect(indexFromItem(it, nSubItem)), nSubItem);
+}
+
+bool CStyledListCtrl::ShowsSelection(int nSubItem, bool bRowSelected) const
+{
+    // Without full-row select only column 0 shows the selection.
+    return bRowSelected && (nSubItem == 0 || (m_dwExStyle & LVS_EX_FULLROWSELECT));
+}
+
+CStyledListCtrl::ResolvedStyle CStyledListCtrl::DrawnCellStyle(int nItem, int nSubItem, bool bSelected)
+{
+    ListCellStyle* cell = CellStyle(nItem, nSubItem);
+    ListCellStyle* row = CellStyle(nItem, 0);
+    if (!cell || !row)
+        return {};
+    return ResolveCellStyle(nItem, cell, row->rowStyle.get(), ColumnStyle(nSubItem), bSelected);
+}
+
+QFont CStyledListCtrl::CellFont(int nItem, int nSubItem)
+{
+    QTreeWidgetItem* it = topLevelItem(nItem);
+    if (!it)
+        return font();
+    const ResolvedStyle style = DrawnCellStyle(nItem, nSubItem, ShowsSelection(nSubItem, it->isSelected()));
+    return style.font ? *style.font : font();
+}
+
+QRect CStyledListCtrl::HeaderTextRect(int nCol) const
+{
+    if (nCol < 0 || nCol >= m_nColumns)
+        return {};
+    const QHeaderView* head = header();
+    return TextRectIn(QRect(head->sectionViewportPosition(nCol), 0, head->sectionSize(nCol), head->height()),
+                      nCol);
+}
+
+int CStyledListCtrl::ColumnTextWidth(int nCol)
+{
+    if (nCol < 0 || nCol >= m_nColumns)
+        return 0;
+    const int margins = 100 - TextRectIn(QRect(0, 0, 100, 1), nCol).width();
+    auto widthOf = [](const QFont& f, const QString& text) {
+        return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(text)));
+    };
+    int widest = isHeaderHidden() ? 0 : widthOf(header()->font(), headerItem()->text(nCol));
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        widest = std::max(widest, widthOf(CellFont(i, nCol), topLevelItem(i)->text(nCol)));
+    return widest + margins;
 }
 
 Qt::Alignment CStyledListCtrl::ColumnAlignment(int nCol) const
@@ -331,7 +451,7 @@ QFont CStyledListCtrl::CreateStyleFont(unsigned flags)
     f.setItalic(flags & ListCellStyle::kItalic);
     f.setUnderline(flags & ListCellStyle::kUnderline);
     f.setStrikeOut(flags & ListCellStyle::kStrikeOut);
-    return f;
+    return WholePixelDigitFont(f);
 }
 
 QFont CStyledListCtrl::MergeFonts(const QFont* cell, const QFont* row, const QFont* column)
@@ -359,7 +479,7 @@ QFont CStyledListCtrl::MergeFonts(const QFont* cell, const QFont* row, const QFo
         if (f->stretch() != base.stretch())
             out.setStretch(f->stretch());
     }
-    return out;
+    return WholePixelDigitFont(out);
 }
 
 CStyledListCtrl::ResolvedStyle CStyledListCtrl::ResolveCellStyle(int nItem, ListCellStyle* cell,
@@ -493,6 +613,36 @@ void CStyledListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+bool CStyledListCtrl::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(event);
+    // A cell whose text is cut, by its column or by the edge of the part of
+    // the list in view, shows its whole text as a tip, as long as the pointer
+    // stays on the cell.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
+    const QRect drawn = text.isEmpty() ? QRect() : DrawnTextRect(index.row(), index.column());
+    if (!text.isEmpty() && (drawn.width() > CellTextRect(index.row(), index.column()).width() ||
+                            !viewport()->rect().contains(drawn))) {
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
+}
+
+QRect CStyledListCtrl::DrawnTextRect(int nItem, int nSubItem)
+{
+    const QRect room = CellTextRect(nItem, nSubItem);
+    const QString text = GetItemText(nItem, nSubItem);
+    const int width =
+        static_cast<int>(std::ceil(QFontMetricsF(CellFont(nItem, nSubItem)).horizontalAdvance(text)));
+    return QStyle::alignedRect(layoutDirection(), ColumnAlignment(nSubItem) | Qt::AlignVCenter,
+                               QSize(width, room.height()), room);
 }
 
 void CStyledListCtrl::paintEvent(QPaintEvent* event)

@@ -58,6 +58,11 @@ struct ListCellStyle
 // style; rows alternate white and light grey, and selected rows are painted
 // by the list itself. The owners insert columns and rows, set the cell texts,
 // colour single cells and sort by their own comparisons on their item data.
+// Whatever font the list is given, it draws it with every digit a whole
+// number of pixels wide, and each text within the small margins of a report
+// list; a column of width 0 shows nothing. A cell whose text is cut, by its
+// column or by the edge of the part of the list in view, shows the whole text
+// as a tip.
 class CStyledListCtrl : public QTreeWidget, public CBoundControl
 {
     Q_OBJECT
@@ -114,6 +119,32 @@ public:
     ListCellStyle* ColumnStyle(int nCol) const;
     Qt::Alignment ColumnAlignment(int nCol) const;
 
+    // The text margins of a report list: a cell's text stands this far from
+    // the cell's edges, in column 0 a little further from the left edge.
+    static constexpr int kTextMargin = 2;
+    static constexpr int kFirstColumnTextMargin = 4;
+    // The room of a cell's text within the rectangle of a cell of column
+    // nCol, and of a heading within its section.
+    static QRect TextRectIn(const QRect& cell, int nCol);
+    // Where a cell's text is drawn, in the viewport's coordinates. Empty for
+    // a cell that does not exist.
+    QRect CellTextRect(int nItem, int nSubItem) const;
+    // Where a column's heading is drawn, in the header's coordinates.
+    QRect HeaderTextRect(int nCol) const;
+    // Whether a cell of a row shows the row's selection.
+    bool ShowsSelection(int nSubItem, bool bRowSelected) const;
+    // The style a cell is drawn with while its row shows the selection or not.
+    ResolvedStyle DrawnCellStyle(int nItem, int nSubItem, bool bSelected);
+    // The font a cell's text is drawn in now (its resolved style's, else the
+    // list's).
+    QFont CellFont(int nItem, int nSubItem);
+    // The width column nCol needs to show its heading and every cell's text
+    // whole.
+    int ColumnTextWidth(int nCol);
+    // Where a cell's text lies as drawn (aligned in its room; wider than the
+    // room when the text does not fit), in the viewport's coordinates.
+    QRect DrawnTextRect(int nItem, int nSubItem);
+
     void PreSubclassWindow(const DlgItem& item) override;
 
     // The extended styles (LVS_EX_*); a new list has full-row select alone.
@@ -132,6 +163,8 @@ public:
     bool IsRedrawOn() const { return updatesEnabled(); }
 
 protected:
+    void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -155,4 +188,5 @@ private:
     COLORREF m_crSelBk;
     COLORREF m_crSelText;
     unsigned m_dwExStyle = 0;
+    bool m_bSettingListFont = false;
 };

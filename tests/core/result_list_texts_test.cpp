@@ -138,10 +138,9 @@ TEST(ResultListTexts, ColumnsOfTheOtherActions)
               (std::vector<ListColumn>{{"                         Parameter", ListColumn::kLeft, 195},
                                        {"Wert", ListColumn::kLeft, 172}}));
 
-    EXPECT_EQ(Headings(WinCheckColumns(6)),
+    EXPECT_EQ(Headings(WinCheckColumns()),
               (std::vector<std::string>{"Reihe", "  1", "  2", "  3", "  4", "  5", "  6", "Gewinn"}));
-    EXPECT_EQ(WinCheckColumns(6).columns[7].width, 130);
-    EXPECT_EQ(WinCheckColumns(7).columns[7].width, 120);
+    EXPECT_EQ(WinCheckColumns().columns[7].width, kWinCheckGewinnWidth);
 
     const ListColumns detail = WinTableColumns(false);
     EXPECT_EQ(Headings(detail), (std::vector<std::string>{"  # ", "Systemzahlen", "6er", "5Zz", "5er", "4Zz",

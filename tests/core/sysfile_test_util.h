@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ProgramState.h"
+#include "loaded_system_support.h"
 #include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
 #include "system/MainTitle.h"
@@ -23,15 +24,6 @@
 inline std::string SysFixture(const std::string& name)
 {
     return std::string(KAVO_TEST_DATA) + "/sysfiles/" + name;
-}
-
-inline SystemRow Row(std::initializer_list<int> numbers)
-{
-    SystemRow row;
-    int k = 0;
-    for (int n : numbers)
-        row.num[k++] = static_cast<std::uint8_t>(n);
-    return row;
 }
 
 inline std::string RowText(const SystemRow& row)

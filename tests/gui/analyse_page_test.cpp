@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/loaded_system_support.h"
 #include "GuiTestSupport.h"
 #include "LocalHttpServer.h"
 #include "analysis/AnalysePageModel.h"
@@ -32,40 +33,9 @@ constexpr int kDrawIds[7] = {IDC_ANALYSE_DRAW_NUMBER1, IDC_ANALYSE_DRAW_NUMBER2,
                              IDC_ANALYSE_DRAW_NUMBER4, IDC_ANALYSE_DRAW_NUMBER5, IDC_ANALYSE_DRAW_NUMBER6,
                              IDC_ANALYSE_DRAW_BONUS};
 
-SystemRow Row(std::initializer_list<int> numbers)
-{
-    SystemRow row{};
-    int i = 0;
-    for (int n : numbers)
-        row.num[i++] = static_cast<std::uint8_t>(n);
-    return row;
-}
-
-// A current system of the given rows and numbers per row; a seven-number
-// system gets its six-number rows too (the k-th leaves out place 7 - k).
-void SetSystem(const std::vector<SystemRow>& rows, int nNumbersPerRow, int nSystemNumbers)
-{
-    g_systemRows = rows;
-    g_nRows = static_cast<int>(rows.size());
-    g_nNumbersPerRow = nNumbersPerRow;
-    g_expandedRows.clear();
-    if (nNumbersPerRow == 7)
-        for (const SystemRow& row : rows)
-            for (int k = 1; k <= 7; ++k) {
-                SystemRow six{};
-                int j = 0;
-                for (int p = 0; p < 7; ++p)
-                    if (p != 7 - k)
-                        six.num[j++] = row.num[p];
-                g_expandedRows.push_back(six);
-            }
-    SetSystemNumberCount(nSystemNumbers);
-    g_bSystemLoaded = true;
-}
-
 void SetSevenNumberFullSystem()
 {
-    SetSystem({Row({1, 2, 3, 4, 5, 6, 7})}, 7, 7);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6, 7})}, 7, 7);
 }
 
 class AnalysePageTest : public ::testing::Test
@@ -194,7 +164,7 @@ TEST_F(AnalysePageTest, EveryActionWithoutASystemOnlyEmptiesTheList)
                            IDC_ANALYSE_CHECK_WIN,   IDC_ANALYSE_COUNT_2ER,   IDC_ANALYSE_COUNT_6ER};
     for (int id : actions) {
         // A table from an earlier action, then the system goes.
-        SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+        SetAppliedSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
         Click(IDC_ANALYSE_COUNT_2ER);
         ASSERT_EQ(Rows(), 2);
         const QString caption = Text(IDC_ANALYSE_GROUP_RESULTS);
@@ -216,7 +186,7 @@ TEST_F(AnalysePageTest, ShowsThePlainLayoutWithCaptionAndLabels)
     std::vector<SystemRow> rows;
     for (int r = 0; r < 12; ++r)
         rows.push_back(Row({1 + r, 10 + r, 20, 30, 40, 49}));
-    SetSystem(rows, 6, 26);
+    SetAppliedSystem(rows, 6, 26);
 
     Click(IDC_ANALYSE_SHOW_SYSTEM);
     EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 26 SZ, 12 Spielreihen");
@@ -240,7 +210,7 @@ TEST_F(AnalysePageTest, ShowsThePlainLayoutWithCaptionAndLabels)
 
 TEST_F(AnalysePageTest, ASystemLargerThanTheListShowsItsFirstRowsAndItsTrueCount)
 {
-    SetSystem(std::vector<SystemRow>(50001, Row({1, 2, 3, 4, 5, 6})), 6, 6);
+    SetAppliedSystem(std::vector<SystemRow>(50001, Row({1, 2, 3, 4, 5, 6})), 6, 6);
     Click(IDC_ANALYSE_SHOW_SYSTEM);
     EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 6 SZ, 50001 Spielreihen");
     ASSERT_EQ(Rows(), 50000);
@@ -250,7 +220,7 @@ TEST_F(AnalysePageTest, ASystemLargerThanTheListShowsItsFirstRowsAndItsTrueCount
 
 TEST_F(AnalysePageTest, GrafischTakesEffectAtTheNextDisplay)
 {
-    SetSystem({Row({3, 12, 49, 20, 21, 22})}, 6, 6);
+    SetAppliedSystem({Row({3, 12, 49, 20, 21, 22})}, 6, 6);
     Click(IDC_ANALYSE_SHOW_SYSTEM);
     ASSERT_EQ(List()->GetColumnCount(), 7);
 
@@ -274,7 +244,7 @@ TEST_F(AnalysePageTest, GrafischTakesEffectAtTheNextDisplay)
 TEST_F(AnalysePageTest, SevenNumberSystemCountsSevenTimesAndExpandsWithGrafisch)
 {
     std::vector<SystemRow> rows(20, Row({1, 2, 3, 4, 5, 6, 7}));
-    SetSystem(rows, 7, 7);
+    SetAppliedSystem(rows, 7, 7);
     Click(IDC_ANALYSE_SHOW_SYSTEM);
     EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 7 SZ, 140 Spielreihen");
     EXPECT_EQ(List()->GetColumnCount(), 8);
@@ -295,7 +265,7 @@ TEST_F(AnalysePageTest, SevenNumberSystemCountsSevenTimesAndExpandsWithGrafisch)
 
 TEST_F(AnalysePageTest, CountShowsItsTwoRowsAndRestsTheBar)
 {
-    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
     Click(IDC_ANALYSE_COUNT_2ER);
     EXPECT_EQ(Headings(), (QStringList{QString(25, ' ') + "Parameter", "Wert"}));
     EXPECT_EQ(List()->columnWidth(0), CAnalysePage::kCoverageParameterWidth);
@@ -311,7 +281,7 @@ TEST_F(AnalysePageTest, CountShowsItsTwoRowsAndRestsTheBar)
 
 TEST_F(AnalysePageTest, CountOfRowsTooShortOnlyShowsItsMessage)
 {
-    SetSystem({Row({1, 2, 3})}, 3, 3);
+    SetAppliedSystem({Row({1, 2, 3})}, 3, 3);
     Click(IDC_ANALYSE_COUNT_2ER);
     const QStringList before = Column(1);
     Click(IDC_ANALYSE_COUNT_4ER);
@@ -322,7 +292,7 @@ TEST_F(AnalysePageTest, CountOfRowsTooShortOnlyShowsItsMessage)
 
 TEST_F(AnalysePageTest, AlleListsEveryCountAndKeepsTheButtonsDisabledThroughout)
 {
-    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
     // Every time the queue is drained, the action buttons must be off: a
     // click then would start a count in the middle of the batch.
     int nDrains = 0;
@@ -345,7 +315,7 @@ TEST_F(AnalysePageTest, AlleListsEveryCountAndKeepsTheButtonsDisabledThroughout)
 
     // Rows of three numbers: the 4-er to 6-er refuse, the table has four rows.
     m_platform.messages.clear();
-    SetSystem({Row({1, 2, 3})}, 3, 3);
+    SetAppliedSystem({Row({1, 2, 3})}, 3, 3);
     Click(IDC_ANALYSE_COUNT_ALL);
     EXPECT_EQ(Rows(), 4);
     EXPECT_EQ(m_platform.messages.size(), 3u);
@@ -353,11 +323,11 @@ TEST_F(AnalysePageTest, AlleListsEveryCountAndKeepsTheButtonsDisabledThroughout)
 
 TEST_F(AnalysePageTest, AlleCountsTheSystemItStartedWith)
 {
-    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
     // Another page replaces the system while "Alle" drains the queue.
     Platform::Seams().drainEvents = [] {
         if (g_nNumbersPerRow == 6)
-            SetSystem({Row({1, 2, 3})}, 3, 3);
+            SetAppliedSystem({Row({1, 2, 3})}, 3, 3);
         QCoreApplication::processEvents();
     };
     Click(IDC_ANALYSE_COUNT_ALL);
@@ -370,7 +340,7 @@ TEST_F(AnalysePageTest, CancelledCountLeavesTheEmptyTableAndAMessage)
 {
     // More than 233 rows: the count tests the abort keys.
     std::vector<SystemRow> rows(300, Row({1, 2, 3, 4, 5, 6}));
-    SetSystem(rows, 6, 6);
+    SetAppliedSystem(rows, 6, 6);
     m_platform.abortKey = true;
     Click(IDC_ANALYSE_COUNT_3ER);
     EXPECT_EQ(m_platform.messages, (std::vector<QString>{"Abbruch durch Benutzer!"}));
@@ -404,7 +374,7 @@ TEST_F(AnalysePageTest, SystemTestOfTheSevenNumberFullSystem)
 
 TEST_F(AnalysePageTest, SystemTestOfShortRowsDoesNothing)
 {
-    SetSystem({Row({1, 2, 3, 4, 5})}, 5, 5);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5})}, 5, 5);
     Click(IDC_ANALYSE_SYSTEM_TEST);
     EXPECT_EQ(List()->GetColumnCount(), 0);
     EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften");
@@ -412,7 +382,7 @@ TEST_F(AnalysePageTest, SystemTestOfShortRowsDoesNothing)
 
 TEST_F(AnalysePageTest, GuaranteeChecksReportKeptAndFirstProblemDraw)
 {
-    SetSystem({Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})}, 6, 12);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})}, 6, 12);
 
     Click(IDC_ANALYSE_GUARANTEE3);
     ASSERT_EQ(Rows(), 6);
@@ -441,7 +411,7 @@ TEST_F(AnalysePageTest, GuaranteeChecksReportKeptAndFirstProblemDraw)
 
 TEST_F(AnalysePageTest, CancelledGuaranteeKeepsItsInterimTable)
 {
-    SetSystem({Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})}, 6, 12);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})}, 6, 12);
     m_platform.abortKey = true;
     Click(IDC_ANALYSE_GUARANTEE3);
     EXPECT_EQ(m_platform.messages, (std::vector<QString>{"Abbruch durch Benutzer!"}));
@@ -459,7 +429,7 @@ TEST_F(AnalysePageTest, HeaderClicksSortByTextAndTheDirectionOutlivesTheTable)
     std::vector<SystemRow> rows;
     for (int n : {9, 10, 1, 23})
         rows.push_back(Row({n, 30, 31, 32, 33, 34}));
-    SetSystem(rows, 6, 9);
+    SetAppliedSystem(rows, 6, 9);
     Click(IDC_ANALYSE_SHOW_SYSTEM);
     auto clickHeader = [&](int column) {
         QHeaderView* header = List()->header();
@@ -489,7 +459,7 @@ TEST_F(AnalysePageTest, CopyGivesElevenTabsALineAtMostTenThousandRows)
     Click(IDC_ANALYSE_COPY_LIST);
     EXPECT_EQ(m_platform.clipboard, "");
 
-    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
     Click(IDC_ANALYSE_COUNT_2ER);
     Click(IDC_ANALYSE_COPY_LIST);
     const QString tabs9(9, '\t');
@@ -498,7 +468,7 @@ TEST_F(AnalysePageTest, CopyGivesElevenTabsALineAtMostTenThousandRows)
                                         tabs9 + "\r\n");
 
     std::vector<SystemRow> many(10001, Row({1, 2, 3, 4, 5, 6}));
-    SetSystem(many, 6, 6);
+    SetAppliedSystem(many, 6, 6);
     Click(IDC_ANALYSE_SHOW_SYSTEM);
     Click(IDC_ANALYSE_COPY_LIST);
     EXPECT_EQ(m_platform.clipboard.count("\r\n"), 10000);
@@ -509,14 +479,15 @@ TEST_F(AnalysePageTest, CopyGivesElevenTabsALineAtMostTenThousandRows)
 
 TEST_F(AnalysePageTest, WinCheckListsWinningRowsWithTextsAndColours)
 {
-    SetSystem({Row({1, 2, 3, 4, 5, 7}), Row({3, 12, 17, 25, 40, 44}), Row({2, 4, 6, 12, 13, 14})}, 6, 16);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 7}), Row({3, 12, 17, 25, 40, 44}), Row({2, 4, 6, 12, 13, 14})}, 6,
+                     16);
     EnterDraw({1, 2, 3, 4, 5, 6, 7});
     Click(IDC_ANALYSE_CHECK_WIN);
     EXPECT_TRUE(m_platform.messages.empty());
     EXPECT_EQ(m_platform.beeps.size(), 1u);
     EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 3 Spielreihen");
     EXPECT_EQ(Headings(), (QStringList{"Reihe", "  1", "  2", "  3", "  4", "  5", "  6", "Gewinn"}));
-    EXPECT_EQ(List()->columnWidth(7), 130);
+    EXPECT_EQ(List()->columnWidth(7), kWinCheckGewinnWidth);
     ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(Cell(0, 0), "Reihe     1");
     EXPECT_EQ(Cell(0, 7), "5:    1    2    3    4    5  +ZZ:   7");
@@ -552,7 +523,7 @@ TEST_F(AnalysePageTest, WinCheckOfASevenNumberSystemJudgesItsSixNumberRows)
     EnterDraw({1, 2, 3, 4, 5, 6, 7});
     Click(IDC_ANALYSE_CHECK_WIN);
     EXPECT_EQ(Text(IDC_ANALYSE_GROUP_RESULTS), "Systemeigenschaften: 7 Spielreihen");
-    EXPECT_EQ(List()->columnWidth(7), 120);
+    EXPECT_EQ(List()->columnWidth(7), kWinCheckGewinnWidth);
     ASSERT_EQ(Rows(), 7);
     EXPECT_EQ(Cell(0, 0), "Reihe     1-1");
     EXPECT_TRUE(Cell(0, 7).startsWith("6:  ")) << Cell(0, 7).toStdString();
@@ -563,7 +534,7 @@ TEST_F(AnalysePageTest, WinCheckOfASevenNumberSystemJudgesItsSixNumberRows)
 TEST_F(AnalysePageTest, WinCheckComparesWholeNumbers)
 {
     // 257 and 1 share their low eight bits; 257 hits nothing.
-    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
     EnterDraw({257, 2, 3, 10, 11, 12, 13});
     Click(IDC_ANALYSE_CHECK_WIN);
     EXPECT_TRUE(m_platform.messages.empty());
@@ -577,7 +548,7 @@ TEST_F(AnalysePageTest, WinCheckComparesWholeNumbers)
 
 TEST_F(AnalysePageTest, WinCheckRefusesMissingAndRepeatedNumbers)
 {
-    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
     EnterDraw({1, 2, 3, 4, 5, 6, 7});
     Click(IDC_ANALYSE_CHECK_WIN);
     ASSERT_EQ(Rows(), 1);
@@ -779,7 +750,7 @@ TEST_F(AnalysePageTest, DetailWinTableListsStagesAndWritesThePage)
                 row.num[j++] = static_cast<std::uint8_t>(n);
         rows.push_back(row);
     }
-    SetSystem(rows, 6, 7);
+    SetAppliedSystem(rows, 6, 7);
     SetTitleGenerated("A&B <7>");
 
     Click(IDC_ANALYSE_WIN_TABLE);
@@ -841,7 +812,7 @@ TEST_F(AnalysePageTest, DetailWinTableListsStagesAndWritesThePage)
 TEST_F(AnalysePageTest, SummaryWinTableStrikesOutEmptyPatternsAndWritesNoPage)
 {
     InTempDir dir;
-    SetSystem({Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})}, 6, 12);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})}, 6, 12);
     Click(IDC_ANALYSE_GRAFISCH);
     Click(IDC_ANALYSE_WIN_TABLE);
     EXPECT_EQ(List()->GetColumnCount(), 8);
@@ -860,9 +831,9 @@ TEST_F(AnalysePageTest, SummaryWinTableStrikesOutEmptyPatternsAndWritesNoPage)
 
 TEST_F(AnalysePageTest, WinTableRefusesOtherRowSizesAndSmallSystems)
 {
-    SetSystem({Row({1, 2, 3, 4, 5, 6, 7})}, 7, 7);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6, 7})}, 7, 7);
     Click(IDC_ANALYSE_WIN_TABLE);
-    SetSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
+    SetAppliedSystem({Row({1, 2, 3, 4, 5, 6})}, 6, 6);
     Click(IDC_ANALYSE_WIN_TABLE);
     EXPECT_EQ(
         m_platform.messages,
@@ -876,7 +847,7 @@ TEST_F(AnalysePageTest, WinTableRefusesOtherRowSizesAndSmallSystems)
 TEST_F(AnalysePageTest, ClosingTheWindowDuringAnActionStopsItSilentlyThenCloses)
 {
     std::vector<SystemRow> rows(300, Row({1, 2, 3, 4, 5, 6}));
-    SetSystem(rows, 6, 6);
+    SetAppliedSystem(rows, 6, 6);
     bool bClosedWhileRunning = true;
     Platform::Seams().drainEvents = [&] {
         if (m_host.isVisible()) {
@@ -896,7 +867,7 @@ TEST_F(AnalysePageTest, ClosingTheWindowDuringAnActionStopsItSilentlyThenCloses)
 TEST_F(AnalysePageTest, EndingTheWindowDuringAnActionStopsItSilently)
 {
     std::vector<SystemRow> rows(300, Row({1, 2, 3, 4, 5, 6}));
-    SetSystem(rows, 6, 6);
+    SetAppliedSystem(rows, 6, 6);
     Platform::Seams().drainEvents = [&] {
         m_host.hide();
         QCoreApplication::processEvents();

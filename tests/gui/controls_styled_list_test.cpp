@@ -1,4 +1,9 @@
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <cmath>
 
 #include "ControlsTestSupport.h"
 
@@ -347,4 +352,114 @@ TEST(StyledList, NoPaintingWhileRedrawIsOff)
     EXPECT_GE(counter.paints, 1);
     EXPECT_TRUE(list.IsRedrawOn());
     list.viewport()->removeEventFilter(&counter);
+}
+
+TEST(StyledList, DrawsEveryDigitAWholeNumberOfPixelsWide)
+{
+    // The dialog font of the pages: six pixels a digit, in plain and bold cells
+    // and in the header alike (bold digits: a whole number of pixels too).
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+    Fill(list, 1);
+    list.SetCellStyleFlags(0, 1, ListCellStyle::kBold, false);
+    const QString digits = QStringLiteral("0123456789");
+    EXPECT_EQ(QFontMetricsF(list.CellFont(0, 0)).horizontalAdvance(digits), 60.0);
+    EXPECT_EQ(QFontMetricsF(list.header()->font()).horizontalAdvance(digits), 60.0);
+    const QFont bold = list.CellFont(0, 1);
+    EXPECT_EQ(bold.weight(), QFont::Bold);
+    const qreal boldDigit = QFontMetricsF(bold).horizontalAdvance(QStringLiteral("0"));
+    EXPECT_EQ(boldDigit, std::floor(boldDigit));
+    EXPECT_EQ(QFontMetricsF(bold).horizontalAdvance(digits), 10 * boldDigit);
+    // A font given later is drawn the same way.
+    QFont larger = list.font();
+    larger.setPixelSize(15);
+    list.setFont(larger);
+    const qreal digit = QFontMetricsF(list.font()).horizontalAdvance(QStringLiteral("0"));
+    EXPECT_EQ(digit, std::floor(digit));
+}
+
+TEST(StyledList, ATextAsWideAsItsRoomIsDrawnWhole)
+{
+    // Each column exactly as wide as its texts need, then wider: the texts'
+    // pixels are the same, so the narrow cells cut nothing.
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+    list.resize(300, 100);
+    list.InsertColumn(0, QStringLiteral("Reihe"), LVCFMT_LEFT, 100);
+    list.InsertColumn(1, QStringLiteral("  1"), LVCFMT_LEFT, 100);
+    list.InsertItem(0, QStringLiteral("Reihe 50000"));
+    list.SetItemText(0, 1, QStringLiteral("49"));
+    const int widths[2] = {list.ColumnTextWidth(0), list.ColumnTextWidth(1)};
+    ASSERT_LT(widths[1], 24) << "a number column of the result lists holds two digits";
+    QImage images[2];
+    QRect cells[2][2];
+    for (int wide = 0; wide < 2; ++wide) {
+        for (int c = 0; c < 2; ++c)
+            list.SetColumnWidth(c, widths[c] + (wide ? 40 : 0));
+        images[wide] = ViewportImage(list);
+        for (int c = 0; c < 2; ++c)
+            cells[wide][c] = CellRect(list, 0, c);
+    }
+    for (int c = 0; c < 2; ++c) {
+        ASSERT_EQ(cells[0][c].width(), widths[c]);
+        const QRect wide(cells[1][c].topLeft(), cells[0][c].size());
+        EXPECT_EQ(images[0].copy(cells[0][c]), images[1].copy(wide)) << "column " << c;
+    }
+}
+
+TEST(StyledList, AColumnTakesItsWidthDownToZeroAndPaintsNothingOutsideIt)
+{
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+    list.resize(300, 100);
+    auto render = [&](const QString& hiddenText) {
+        list.Recreate(true);
+        list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+        list.InsertColumn(0, QStringLiteral("3Zz"), LVCFMT_CENTER, 31);
+        list.InsertColumn(1, QStringLiteral("3er"), LVCFMT_CENTER, 31);
+        list.InsertColumn(2, QStringLiteral("Anzahl"), LVCFMT_CENTER, 0);
+        list.InsertColumn(3, QStringLiteral("  %  "), LVCFMT_CENTER, 70);
+        list.InsertColumn(4, QString(), LVCFMT_LEFT, 1);
+        for (int i = 0; i < 3; ++i) {
+            list.InsertItem(i, QStringLiteral("  1"));
+            list.SetItemText(i, 2, hiddenText);
+        }
+        QCoreApplication::processEvents();
+        return Grab(&list);
+    };
+    const QImage without = render(QString());
+    const QImage with = render(QStringLiteral("123456789012"));
+    EXPECT_EQ(list.columnWidth(2), 0);
+    EXPECT_EQ(list.header()->sectionSize(2), 0);
+    EXPECT_EQ(list.columnWidth(4), 1);
+    EXPECT_EQ(with, without) << "the hidden column's texts show nowhere";
+}
+
+TEST(StyledList, ACutTextShowsWholeAsATip)
+{
+    // Row 0's value runs past the view, row 1's is cut by its column.
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+    list.resize(200, 100);
+    const QString longText = QStringLiteral("weniger als 6 Zahlen ungleich Null, die andere(n) > 6 Zahlen?!");
+    const QString count = QStringLiteral("204600");
+    list.InsertColumn(0, QStringLiteral("Parameter"), LVCFMT_LEFT, 120);
+    list.InsertColumn(1, QStringLiteral("Wert"), LVCFMT_LEFT, 400);
+    list.InsertItem(0, QStringLiteral("Fehler"));
+    list.SetItemText(0, 1, longText);
+    list.InsertItem(1, count);
+    QCoreApplication::processEvents();
+    auto tipAt = [&](int row, int col) {
+        const QRect cell = CellRect(list, row, col);
+        const QPoint at(cell.left() + 10, cell.center().y());
+        QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_NE(tipAt(0, 0), longText) << "a text shown whole needs no tip";
+    EXPECT_EQ(tipAt(0, 1), longText);
+    list.SetColumnWidth(0, 30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tipAt(1, 0), count);
+    QToolTip::hideText();
 }

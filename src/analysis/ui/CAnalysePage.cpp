@@ -731,7 +731,7 @@ void CAnalysePage::OnCheckWin()
         return;
     }
     Platform::MessageBeep();
-    const ListColumns columns = WinCheckColumns(nNumbersPerRow);
+    const ListColumns columns = WinCheckColumns();
     RecreateList(columns);
     const int nColumns = static_cast<int>(columns.columns.size());
     m_listResults.SetRedraw(false);

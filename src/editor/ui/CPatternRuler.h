@@ -20,10 +20,6 @@ public:
     // Gives the edit and the ruler the shared font and follows the edit.
     void Follow(QLineEdit* edit);
 
-    // The font: 'base' with kerning off and the letter spacing that makes a
-    // digit exactly as wide as the base font's digit rounded down.
-    static QFont WholePixelDigitFont(const QFont& base);
-
     // Where the edit's first character starts, in the ruler's coordinates.
     int TextOrigin() const;
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <vector>
 
 #include "system/FileInfo.h"
@@ -205,6 +206,11 @@ void CLoadPage::ShowFileInfo()
                                   reinterpret_cast<std::uintptr_t>(&pair));
         m_listFileInfo.SetItemText(k, 1, Utf8(pair.value));
     }
+    // Every text is shown whole: a column wider than its texts keeps its
+    // width, a narrower one grows to its widest text, and the list scrolls
+    // sideways when the columns are wider than the list.
+    m_listFileInfo.SetColumnWidth(0, std::max(kColumnParameterWidth, m_listFileInfo.ColumnTextWidth(0)));
+    m_listFileInfo.SetColumnWidth(1, std::max(kColumnValueWidth, m_listFileInfo.ColumnTextWidth(1)));
 }
 
 // ----------------------------------------------------------------- handlers
