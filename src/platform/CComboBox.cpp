@@ -4,8 +4,47 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
+
+#include "platform/FontFit.h"
 
 namespace {
+
+// The drop-down button of the pages' combo boxes is as wide as a vertical
+// scroll bar and its dividing line, and the field for the text reaches up to
+// it: a date in the dialog font fits a combo box of the templates' width.
+class ComboBoxStyle : public QProxyStyle
+{
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox || !option || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return rect;
+        const QRect box = option->rect;
+        const int buttonWidth = pixelMetric(PM_ScrollBarExtent, option, widget) + 1;
+        const QRect button(box.right() + 1 - buttonWidth, box.top(), buttonWidth, box.height());
+        if (part == SC_ComboBoxArrow)
+            return button;
+        QRect field = rect;
+        field.setRight(button.left() - 2);
+        return field;
+    }
+};
+
+QStyle* TheComboBoxStyle()
+{
+    // One style for all combo boxes; it goes with the application.
+    static QPointer<ComboBoxStyle> style;
+    if (!style) {
+        style = new ComboBoxStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
 
 // Changes of the list make Qt show an entry in the edit field (the first one
 // added to an empty list, say); the field keeps the text it had.
@@ -40,6 +79,7 @@ private:
 CComboBox::CComboBox(QWidget* parent) : QComboBox(parent)
 {
     setInsertPolicy(QComboBox::NoInsert);
+    setStyle(TheComboBoxStyle());
     connect(this, &QComboBox::activated, this, &CComboBox::OnActivated);
 }
 
@@ -183,9 +223,13 @@ QString CComboBox::GetWindowText() const
 
 void CComboBox::SetWindowText(const QString& text)
 {
-    // A list without an edit field shows only its entries.
-    if (QLineEdit* edit = lineEdit(); edit && edit->text() != text)
+    // A list without an edit field shows only its entries. A text too long
+    // for the field shows its beginning (the caret stands before it).
+    if (QLineEdit* edit = lineEdit(); edit && edit->text() != text) {
         edit->setText(text);
+        if (!TextFitsEdit(*edit, text, edit->font()))
+            edit->setCursorPosition(0);
+    }
 }
 
 // ------------------------------------------------------------ user events

@@ -1,6 +1,7 @@
 #include "platform/CDialog.h"
 
 #include "platform/CComboBox.h"
+#include "platform/SysColors.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -188,6 +189,7 @@ void DDX_CBString(CDataExchange* pDX, int id, std::string& value)
 CDialog::CDialog(const DlgTemplate& tpl) : m_template(tpl)
 {
     setFont(DialogUnits::DialogFont());
+    Platform::InstallSystemPalette();
     m_units = DialogUnits(font());
     if (tpl.caption)
         setWindowTitle(QString::fromUtf8(tpl.caption));
@@ -410,9 +412,10 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
         edit->setFrame(item.style & (kBorder | kSunken | kDialogFrame));
         if (item.style & kDialogFrame)
             edit->setStyleSheet(
-                QStringLiteral("QLineEdit { border: 3px outset palette(mid); "
-                               "background: palette(base); }"));
+                QStringLiteral("QLineEdit { border: 3px outset palette(mid); background: palette(base); } "
+                               "QLineEdit:read-only { background: palette(button); }"));
         edit->setReadOnly(item.style & kReadOnly);
+        Platform::FollowReadOnlyLook(edit);
         if (item.style & kPassword)
             edit->setEchoMode(QLineEdit::Password);
         if (item.limit > 0)
@@ -425,6 +428,7 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
         plain->setPlainText(text);
         plain->setReadOnly(item.style & kReadOnly);
+        Platform::FollowReadOnlyLook(plain);
         plain->setVerticalScrollBarPolicy((item.style & kVScroll) ? Qt::ScrollBarAsNeeded
                                                                   : Qt::ScrollBarAlwaysOff);
         plain->setHorizontalScrollBarPolicy((item.style & kHScroll) ? Qt::ScrollBarAsNeeded

@@ -14,6 +14,7 @@
 #include "platform/Resources.h"
 #include "system/CurrentSystem.h"
 #include "system/ui/LoadPageTemplate.h"
+#include "tickets/ui/TicketSubmitPageTemplate.h"
 #include "wincheck/ui/WinCheckPageTemplate.h"
 
 // Saves pictures of the main window and of each page into the folder named by
@@ -228,6 +229,81 @@ TEST(Screenshots, ResultListsFilled)
         platform.filesToOpen = {QString::fromStdString(full.string())};
         load.SendCommand(IDC_LOAD_LOAD);
         save(kLoad, "load_full_system");
+        ResetCurrentSystem();
+    });
+}
+
+// The value fields and the date combo of the Zerizuzuzidezav page and the
+// stake of the Tippabgabe page at their widest: a win of 43709.40, the
+// largest total and costs, a stored draw in Reset mode (read-only fields),
+// and the largest stake.
+TEST(Screenshots, ValueFieldsAtTheirWidest)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    ScriptedPlatform platform;
+    InTempDir temp;
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        auto save = [&](const char* name) {
+            QCoreApplication::processEvents();
+            dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+        };
+        constexpr int kWinCheck = 2;
+        constexpr int kTickets = 4;
+        const int drawIds[7] = {IDC_WINCHECK_DRAW_NUMBER1, IDC_WINCHECK_DRAW_NUMBER2,
+                                IDC_WINCHECK_DRAW_NUMBER3, IDC_WINCHECK_DRAW_NUMBER4,
+                                IDC_WINCHECK_DRAW_NUMBER5, IDC_WINCHECK_DRAW_NUMBER6,
+                                IDC_WINCHECK_DRAW_BONUS};
+        ClickTab(dlg.TabCtrl().TabBar(), kWinCheck);
+        CDialog& page = *dlg.TabCtrl().Page(kWinCheck);
+        auto draw = [&](std::array<int, 7> numbers) {
+            for (int i = 0; i < 7; ++i)
+                page.SetDlgItemText(drawIds[i], QString::number(numbers[static_cast<std::size_t>(i)]));
+        };
+
+        // A stored draw: its fields read-only.
+        auto* combo = page.Item<QComboBox>(IDC_WINCHECK_DRAW_DATE);
+        OpenComboList(combo);
+        ChooseComboEntry(combo, 1);
+        save("wincheck_stored_draw");
+
+        // Reset, then a five with the bonus number and a three.
+        page.SendCommand(IDC_WINCHECK_SAVE_OR_RESET);
+        SetLoadedSixNumberSystem({SystemRow{{3, 7, 12, 19, 25, 33, 0}}, SystemRow{{3, 7, 12, 40, 42, 44, 0}}},
+                                 9, "030712192533404244", "zwei_reihen");
+        draw({3, 7, 12, 19, 25, 41, 33});
+        page.SendCommand(IDC_WINCHECK_CALCULATE);
+        save("wincheck_win_43709");
+
+        // The largest quotas a field reads, the most negative stake and fee a
+        // Save stores.
+        page.SendCommand(IDC_WINCHECK_SAVE_OR_RESET);
+        SetLoadedSixNumberSystem(std::vector<SystemRow>(1000, SystemRow{{1, 2, 3, 4, 5, 7, 0}}), 7,
+                                 "01020304050607", "tausend_reihen");
+        draw({1, 2, 3, 4, 5, 6, 7});
+        page.SetDlgItemText(IDC_WINCHECK_STAKE, QStringLiteral("-21474836.49"));
+        page.SetDlgItemText(IDC_WINCHECK_FEE, QStringLiteral("-21474836.49"));
+        page.SendCommand(IDC_WINCHECK_SAVE_OR_RESET);
+        for (int id : {IDC_WINCHECK_QUOTA3, IDC_WINCHECK_QUOTA3_ZZ, IDC_WINCHECK_QUOTA4,
+                       IDC_WINCHECK_QUOTA4_ZZ, IDC_WINCHECK_QUOTA5, IDC_WINCHECK_QUOTA5_ZZ})
+            page.SetDlgItemText(id, QStringLiteral("999999999999.99"));
+        page.SendCommand(IDC_WINCHECK_CALCULATE);
+        save("wincheck_largest_totals");
+
+        // The largest stake: 70 full tickets, every option, both draws, 8 weeks.
+        SetLoadedSixNumberSystem(std::vector<SystemRow>(840, SystemRow{{1, 2, 3, 4, 5, 6, 0}}), 6,
+                                 "010203040506", "840_reihen");
+        ClickTab(dlg.TabCtrl().TabBar(), kTickets);
+        CDialog& tickets = *dlg.TabCtrl().Page(kTickets);
+        for (int id : {IDC_TICKET_SPIEL77_YES, IDC_TICKET_SUPER6_YES, IDC_TICKET_GLUECKSSPIRALE_YES,
+                       IDC_TICKET_DRAW_BOTH})
+            tickets.SendCommand(id);
+        for (int i = 0; i < 6 && tickets.GetDlgItemText(IDC_TICKET_DURATION) != "8 Wochen"; ++i)
+            tickets.SendCommand(IDC_TICKET_DURATION);
+        tickets.SendCommand(IDC_TICKET_FILL_TICKETS);
+        save("tickets_largest_stake");
         ResetCurrentSystem();
     });
 }

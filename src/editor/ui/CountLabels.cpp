@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "platform/CDialog.h"
+#include "platform/FontFit.h"
 
 namespace {
 
@@ -49,32 +50,30 @@ QRect CountLabelsRow(const CDialog& page, int countId, int wordId, int belowId)
 CountLabelsLayout FitCountLabels(const QFont& wanted, const QRect& row, const QString& widestCount,
                                  const QString& widestWord)
 {
-    CountLabelsLayout layout;
-    const int wantedSize = wanted.pixelSize() > 0 ? wanted.pixelSize() : QFontMetrics(wanted).height();
-    for (int size = wantedSize; size >= 1; --size) {
-        QFont font = wanted;
-        font.setPixelSize(size);
+    const auto fits = [&](const QFont& font) {
         const QFontMetrics fm(font);
-        const int countWidth = fm.size(Qt::TextSingleLine, widestCount).width();
-        const int gap = fm.horizontalAdvance(QLatin1Char(' '));
-        const int wordWidth = fm.size(Qt::TextSingleLine, widestWord).width();
+        const int width = fm.size(Qt::TextSingleLine, widestCount).width() +
+                          fm.horizontalAdvance(QLatin1Char(' ')) +
+                          fm.size(Qt::TextSingleLine, widestWord).width();
         // With the line centred in the row, no letter may lose its top or
         // its foot (the line itself may be a little higher than the row).
         const int lineTop = (row.height() - fm.height()) / 2;
-        bool fitsHeight = true;
         for (const QString& text : {widestCount, widestWord}) {
             const QRect ink = fm.tightBoundingRect(text);
             const int inkTop = lineTop + fm.ascent() + ink.top();
-            fitsHeight = fitsHeight && inkTop >= 0 && inkTop + ink.height() <= row.height();
+            if (inkTop < 0 || inkTop + ink.height() > row.height())
+                return false;
         }
-        if ((countWidth + gap + wordWidth <= row.width() && fitsHeight) || size == 1) {
-            layout.font = font;
-            layout.count = QRect(row.left(), row.top(), countWidth, row.height());
-            layout.word =
-                QRect(row.left() + countWidth + gap, row.top(), row.width() - countWidth - gap, row.height());
-            break;
-        }
-    }
+        return width <= row.width();
+    };
+    CountLabelsLayout layout;
+    layout.font = LargestFittingFont(wanted, fits);
+    const QFontMetrics fm(layout.font);
+    const int countWidth = fm.size(Qt::TextSingleLine, widestCount).width();
+    const int gap = fm.horizontalAdvance(QLatin1Char(' '));
+    layout.count = QRect(row.left(), row.top(), countWidth, row.height());
+    layout.word =
+        QRect(row.left() + countWidth + gap, row.top(), row.width() - countWidth - gap, row.height());
     return layout;
 }
 

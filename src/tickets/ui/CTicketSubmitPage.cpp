@@ -11,6 +11,7 @@
 
 #include "config/AppConfig.h"
 #include "controls/ButtonLook.h"
+#include "platform/FontFit.h"
 #include "system/CurrentSystem.h"
 #include "tickets/ui/TicketSubmitPageTemplate.h"
 
@@ -251,7 +252,8 @@ bool CTicketSubmitPage::OnInitDialog()
         font.setPixelSize(kStakeFontPixels);
         font.setBold(true);
         font.setStyleStrategy(QFont::PreferQuality);
-        stake->setFont(font);
+        // Smaller where the stake needs it.
+        KeepEditTextWhole(stake, font);
         stake->setEnabled(false);
     }
     ShowTexts();

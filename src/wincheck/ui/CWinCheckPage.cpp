@@ -13,7 +13,11 @@
 #include "analysis/ui/DrawCellMarks.h"
 #include "config/AppConfig.h"
 #include "config/MakerServers.h"
+<<<<<<< HEAD
 #include "platform/CloseDuringWork.h"
+=======
+#include "platform/FontFit.h"
+>>>>>>> fields
 #include "system/CurrentSystem.h"
 #include "wincheck/ui/WinCheckPageTemplate.h"
 
@@ -216,12 +220,13 @@ bool CWinCheckPage::OnInitDialog()
     CDialog::OnInitDialog();
 
     m_listResults.SetExtendedStyle(kRowListStyles);
+    // The totals in bold 20-pixel letters, smaller where an amount needs it.
     for (int id : {IDC_WINCHECK_WINNINGS, IDC_WINCHECK_EXPENSES}) {
-        QWidget* edit = GetDlgItem(id);
+        auto* edit = Item<QLineEdit>(id);
         QFont bold = edit->font();
         bold.setPixelSize(20);
         bold.setWeight(QFont::Bold);
-        edit->setFont(bold);
+        KeepEditTextWhole(edit, bold);
     }
     m_progress.SetBitmap(kFillBitmap, true);
     m_progress.SetRange(0, 99);
