@@ -13,11 +13,8 @@
 #include "analysis/ui/DrawCellMarks.h"
 #include "config/AppConfig.h"
 #include "config/MakerServers.h"
-<<<<<<< HEAD
 #include "platform/CloseDuringWork.h"
-=======
 #include "platform/FontFit.h"
->>>>>>> fields
 #include "system/CurrentSystem.h"
 #include "wincheck/ui/WinCheckPageTemplate.h"
 
