@@ -710,8 +710,14 @@ TEST_F(AnalysePageTest, DownloadsFillTheEntryOnlyFromCompleteDocuments)
     Click(IDC_ANALYSE_DOWNLOAD_SATURDAY);
     EXPECT_EQ(server.Requests().back().line, "GET " + sat + " HTTP/1.1");
     EXPECT_EQ(Combo()->GetWindowText(), "09.03.2011");
-    EXPECT_EQ(Combo()->GetCurSel(), -1);
+    // A date the list does not hold keeps the entry chosen before: closing the
+    // list without a choice takes that entry's date and draw.
+    EXPECT_EQ(Combo()->GetCurSel(), 1);
     EXPECT_TRUE(m_platform.messages.empty());
+    OpenComboList(Combo());
+    CloseComboList(Combo());
+    EXPECT_EQ(Combo()->GetWindowText(), "05.02.2011");
+    EXPECT_EQ(ShownDraw(), DrawTexts(ReadStoredDraws(g_cfg)[9].numbers));
 }
 
 TEST_F(AnalysePageTest, DownloadFromAClosedPortChangesNothing)

@@ -810,10 +810,10 @@ void CAnalysePage::DownloadLatestDraw(bool bSaturday)
     const DrawResultDocument doc = ReadDrawResultDocument(body);
     if (!doc.bDrawComplete)
         return;
+    // Writing the date back chooses the entry of that date; a date the list
+    // does not hold leaves the entry chosen before as it is.
     UpdateData(true);
     m_strDrawDate = doc.date;
     m_drawNumbers = doc.numbers;
     UpdateData(false);
-    m_comboDrawDate.SetCurSel(m_comboDrawDate.FindStringExact(-1, Utf8(m_strDrawDate)));
-    m_comboDrawDate.SetWindowText(Utf8(m_strDrawDate));
 }
