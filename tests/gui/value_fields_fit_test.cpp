@@ -62,7 +62,8 @@ QRect EditTextRoom(const QLineEdit& edit)
     QStyleOptionFrame opt;
     opt.initFrom(&edit);
     opt.rect = edit.contentsRect();
-    opt.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &edit) : 0;
+    opt.lineWidth =
+        edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &edit) : 0;
     opt.midLineWidth = 0;
     opt.state |= QStyle::State_Sunken;
     if (edit.isReadOnly())
@@ -98,7 +99,8 @@ std::string EditMisfit(QLineEdit& edit, const QString& where, bool bMustFit = tr
                              .arg(edit.font().family())
                              .arg(edit.font().bold() ? QStringLiteral(" bold") : QString());
     if (bMustFit && needed > room.width())
-        out += (head + QStringLiteral("needs %1 px, has %2 px; ").arg(needed).arg(room.width())).toStdString();
+        out +=
+            (head + QStringLiteral("needs %1 px, has %2 px; ").arg(needed).arg(room.width())).toStdString();
 
     // The line is centred in the room; the letters' ink must stay inside it.
     const int lineTop = room.top() + (room.height() - static_cast<int>(std::ceil(fm.height())) + 1) / 2;
@@ -119,10 +121,11 @@ std::string EditMisfit(QLineEdit& edit, const QString& where, bool bMustFit = tr
     const int before = static_cast<int>(std::lround(fm.horizontalAdvance(text.left(edit.cursorPosition()))));
     const int firstX = caret.left() + 5 - before;
     if (firstX < room.left())
-        out += (head + QStringLiteral("scrolled: the first character starts at x %1, left of the room at %2; ")
-                           .arg(firstX)
-                           .arg(room.left()))
-                   .toStdString();
+        out +=
+            (head + QStringLiteral("scrolled: the first character starts at x %1, left of the room at %2; ")
+                        .arg(firstX)
+                        .arg(room.left()))
+                .toStdString();
     return out;
 }
 
@@ -246,8 +249,8 @@ protected:
     // Ausgaben and Gewinn.
     void CollectTotals(const QString& when, std::vector<std::string>& out)
     {
-        for (const auto& [id, name] : {std::pair{IDC_WINCHECK_EXPENSES, "Ausgaben"},
-                                       std::pair{IDC_WINCHECK_WINNINGS, "Gewinn"}}) {
+        for (const auto& [id, name] :
+             {std::pair{IDC_WINCHECK_EXPENSES, "Ausgaben"}, std::pair{IDC_WINCHECK_WINNINGS, "Gewinn"}}) {
             const std::string misfit =
                 EditMisfit(Edit(WinCheck(), id), when + QStringLiteral(", ") + QLatin1String(name));
             if (!misfit.empty())
@@ -299,7 +302,8 @@ TEST_F(ValueFieldsTest, WinOfTenThousandOrMoreIsShownWhole)
 // most negative stake and fee a Save stores.
 TEST_F(ValueFieldsTest, LargestTotalsAreShownWhole)
 {
-    SetSixNumberSystem(std::vector<SystemRow>(static_cast<std::size_t>(kMaxLoadedRows), SystemRow{{1, 2, 3, 4, 5, 7, 0}}));
+    SetSixNumberSystem(
+        std::vector<SystemRow>(static_cast<std::size_t>(kMaxLoadedRows), SystemRow{{1, 2, 3, 4, 5, 7, 0}}));
     std::vector<std::string> misfits;
 
     // Stored: the largest quotas, the most negative stake and fee.
@@ -343,8 +347,8 @@ TEST_F(ValueFieldsTest, LargestStakeIsShownWhole)
 {
     SetSixNumberSystem(std::vector<SystemRow>(840, SystemRow{{1, 2, 3, 4, 5, 6, 0}}));
     CTicketSubmitPage& page = Tickets();
-    for (int id : {IDC_TICKET_SPIEL77_YES, IDC_TICKET_SUPER6_YES, IDC_TICKET_GLUECKSSPIRALE_YES,
-                   IDC_TICKET_DRAW_BOTH})
+    for (int id :
+         {IDC_TICKET_SPIEL77_YES, IDC_TICKET_SUPER6_YES, IDC_TICKET_GLUECKSSPIRALE_YES, IDC_TICKET_DRAW_BOTH})
         ClickButton(page, id);
     for (int i = 0; i < 6 && page.GetDlgItemText(IDC_TICKET_DURATION) != "8 Wochen"; ++i)
         ClickButton(page, IDC_TICKET_DURATION);
