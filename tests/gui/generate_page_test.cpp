@@ -1,6 +1,11 @@
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTabBar>
 
 #include <algorithm>
@@ -32,6 +37,59 @@ namespace {
 int NumberId(int n)
 {
     return IDC_GEN_NUMBER_FIRST + n - 1;
+}
+
+// The ways a text arrives in an edit in one go, as the user gives it.
+enum class Insertion { Paste, InputMethod, Drop };
+
+const char* InsertionName(Insertion how)
+{
+    switch (how) {
+        case Insertion::Paste:
+            return "paste";
+        case Insertion::InputMethod:
+            return "input method";
+        case Insertion::Drop:
+            return "drop";
+    }
+    return "";
+}
+
+// Gives 'text' to the edit in one go: from the clipboard with Ctrl+V (the key
+// event carries the control character a keyboard sends for it), committed by
+// an input method, or dropped onto the edit.
+void InsertInOneGo(QLineEdit* edit, const QString& text, Insertion how)
+{
+    edit->setFocus();
+    switch (how) {
+        case Insertion::Paste: {
+            QGuiApplication::clipboard()->setText(text);
+            const QString ctrlV(QChar(0x16));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, ctrlV);
+            QCoreApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, ctrlV);
+            QCoreApplication::sendEvent(edit, &release);
+            break;
+        }
+        case Insertion::InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(edit, &commit);
+            break;
+        }
+        case Insertion::Drop: {
+            QMimeData data;
+            data.setText(text);
+            const QPoint at(edit->width() - 2, edit->height() / 2);  // behind the present text
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &move);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &drop);
+            break;
+        }
+    }
 }
 
 // Program-wide state back to program start.
@@ -203,6 +261,46 @@ TEST_F(GeneratePageTest, TypedTextIsCleanedAndChoosesItsNumbers)
     EXPECT_EQ(ChosenNumbers(), std::vector<int>{7});
     EXPECT_EQ(g_patternNumbers[1], 7);
     EXPECT_EQ(Edit()->cursorPosition(), 2);
+}
+
+// A text given in one go keeps its characters until the page reads it: the
+// page then drops everything that is not a digit. Typed keys other than
+// digits never reach the box.
+TEST_F(GeneratePageTest, TextGivenInOneGoIsCleanedByThePage)
+{
+    struct Case
+    {
+        const char* given;
+        const char* shown;
+        std::vector<int> chosen;
+    };
+    const Case cases[] = {
+        {"a0b5", "05", {5}},
+        {"01 02 03 04 05 06", "010203040506", {1, 2, 3, 4, 5, 6}},
+        {"01,02,03", "010203", {1, 2, 3}},
+        {"5612", "12", {12}},
+        {"1562", "152", {}},
+        {"000512", "0512", {5, 12}},
+    };
+    for (const Insertion how : {Insertion::Paste, Insertion::InputMethod, Insertion::Drop}) {
+        for (const Case& c : cases) {
+            Edit()->clear();
+            InsertInOneGo(Edit(), QString::fromUtf8(c.given), how);
+            EXPECT_EQ(Text(), c.shown) << InsertionName(how) << ": " << c.given;
+            EXPECT_EQ(ChosenNumbers(), c.chosen) << InsertionName(how) << ": " << c.given;
+            EXPECT_EQ(Label(IDC_GEN_COUNT), QString::number(static_cast<int>(c.chosen.size())))
+                << InsertionName(how) << ": " << c.given;
+        }
+    }
+
+    // A typed letter is refused by the box itself: text and caret stay.
+    Edit()->clear();
+    ClickNumbers({1, 2});
+    Edit()->setCursorPosition(2);
+    TypeText(Edit(), QStringLiteral("a"));
+    EXPECT_EQ(Text(), "0102");
+    EXPECT_EQ(Edit()->cursorPosition(), 2);
+    EXPECT_EQ(ChosenNumbers(), (std::vector<int>{1, 2}));
 }
 
 TEST_F(GeneratePageTest, SortAlternatesAndDropsAPendingDigit)
@@ -583,6 +681,36 @@ TEST_F(GeneratePageTest, Screenshot)
     ClickNumbers({3, 7, 12, 18, 22, 29, 33, 41, 45, 1, 2, 49});
     Click(IDC_GEN_VEW609);
     m_page.grab().save(QString::fromUtf8(dir) + QStringLiteral("/generate_in_use.png"));
+}
+
+// The Generieren page after a paste of text with other characters than digits.
+TEST(Screenshots, GeneratePageAfterPaste)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    InTempDir temp;
+    ScriptedPlatform platform;
+    ResetAppConfig();
+    ResetGenerateState();
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        ClickTab(dlg.TabCtrl().TabBar(), 3);
+        CDialog& page = *dlg.TabCtrl().Page(3);
+        auto* edit = page.Item<QLineEdit>(IDC_GEN_PATTERN_EDIT);
+        const std::pair<const char*, const char*> pastes[] = {
+            {"a0b5", "generate_paste_a0b5"},
+            {"01 02 03 04 05 06", "generate_paste_blanks"},
+        };
+        for (const auto& [text, name] : pastes) {
+            edit->clear();
+            InsertInOneGo(edit, QString::fromUtf8(text), Insertion::Paste);
+            QCoreApplication::processEvents();
+            dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+        }
+    });
+    ResetGenerateState();
+    ResetAppConfig();
 }
 
 TEST_F(GeneratePageTest, EnterAndEscapeDoNothing)
