@@ -92,6 +92,15 @@ void InsertInOneGo(QLineEdit* edit, const QString& text, Insertion how)
     }
 }
 
+// The pairs of the numbers first to last.
+std::string PairsFromTo(int first, int last)
+{
+    std::string text;
+    for (int n = first; n <= last; ++n)
+        text += PatternPair(n);
+    return text;
+}
+
 // Program-wide state back to program start.
 void ResetGenerateState()
 {
@@ -303,6 +312,84 @@ TEST_F(GeneratePageTest, TextGivenInOneGoIsCleanedByThePage)
     EXPECT_EQ(ChosenNumbers(), (std::vector<int>{1, 2}));
 }
 
+// A text of odd length pasted in one go waits unread; a system button then
+// cuts it to the numbers it takes and applies them, as it does when the same
+// text was typed key by key. Too short a text and numbers that are no n
+// distinct numbers are still refused.
+TEST_F(GeneratePageTest, PastedTextOfOddLengthIsCutByTheWheel)
+{
+    struct Case
+    {
+        const char* label;
+        std::string pasted;
+        int wheelId;
+        std::string used;  // the pairs the wheel takes; empty: refused
+        int rows;
+        const char* message;  // the refusal, or its start
+    };
+    const Case cases[] = {
+        {"40 numbers and a digit, 3_3_40", PairsFromTo(1, 40) + "4", IDC_GEN_WHEEL33_40, PairsFromTo(1, 40),
+         686, ""},
+        {"8 numbers and a digit, 3_3_8", PairsFromTo(1, 8) + "1", IDC_GEN_WHEEL33_08, PairsFromTo(1, 8), 4,
+         ""},
+        {"49 numbers and a digit, 3_3_49", PairsFromTo(1, 49) + "1", IDC_GEN_WHEEL33_49, PairsFromTo(1, 49),
+         1259, ""},
+        {"43 numbers and a digit, 3_3_43", PairsFromTo(5, 47) + "2", IDC_GEN_WHEEL33_43, PairsFromTo(5, 47),
+         855, ""},
+        {"45 numbers and a digit, 3_3_44", PairsFromTo(2, 46) + "0", IDC_GEN_WHEEL33_44, PairsFromTo(2, 45),
+         915, ""},
+        {"40 numbers and a digit, 3_4_40", PairsFromTo(10, 49) + "3", IDC_GEN_WHEEL34_40, PairsFromTo(10, 49),
+         326, ""},
+        {"41 numbers and a digit, 3_4_41", PairsFromTo(1, 41) + "1", IDC_GEN_WHEEL34_41, PairsFromTo(1, 41),
+         353, ""},
+        {"39 numbers and a digit, 3_3_40", PairsFromTo(1, 39) + "4", IDC_GEN_WHEEL33_40, "", 0,
+         "Fehler! Sie haben weniger als 40 Musterzahlen ausgewählt!"},
+        {"48 numbers and a digit, 3_3_49", PairsFromTo(1, 48) + "4", IDC_GEN_WHEEL33_49, "", 0,
+         "Fehler! Sie haben weniger als 49 Musterzahlen ausgewählt!"},
+        {"a pair 00, 3_3_8",
+         "0100030405060708"
+         "1",
+         IDC_GEN_WHEEL33_08, "", 0,
+         "Fehler! Die ersten 8 Musterzahlen sind nicht 8 verschiedene Zahlen von 01 bis 49:\r\n\"00\" an "
+         "Stelle 2"},
+        {"a number twice, 3_3_8",
+         "0102030405060701"
+         "1",
+         IDC_GEN_WHEEL33_08, "", 0,
+         "Fehler! Die ersten 8 Musterzahlen sind nicht 8 verschiedene Zahlen von 01 bis 49:\r\nDie Zahl 01 "
+         "kommt mehrfach vor!"},
+    };
+    // (The lone digit is 0 to 4: a 5 to 9 as the first digit of a pair is
+    // dropped at once.)
+    for (const Case& c : cases) {
+        ResetGenerateState();
+        Edit()->clear();
+        InsertInOneGo(Edit(), QString::fromStdString(c.pasted), Insertion::Paste);
+        ASSERT_EQ(Text(), c.pasted) << c.label;  // odd: nothing read yet
+        ASSERT_TRUE(ChosenNumbers().empty()) << c.label;
+        m_platform.messages.clear();
+        Click(c.wheelId);
+        const CatalogueEntry* entry = FindCatalogueEntry(c.wheelId);
+        ASSERT_NE(entry, nullptr) << c.label;
+        if (c.used.empty()) {
+            ASSERT_EQ(m_platform.messages.size(), 1u) << c.label;
+            EXPECT_TRUE(m_platform.messages[0].startsWith(QString::fromUtf8(c.message)))
+                << c.label << ": " << m_platform.messages[0].toStdString();
+            EXPECT_FALSE(g_bSystemLoaded) << c.label;
+            EXPECT_EQ(Text(), c.pasted) << c.label;
+            EXPECT_EQ(GetMainTitle(), kNoSystemCaption) << c.label;
+            continue;
+        }
+        EXPECT_TRUE(m_platform.messages.empty()) << c.label << ": " << m_platform.messages[0].toStdString();
+        EXPECT_EQ(Text(), c.used) << c.label;
+        EXPECT_EQ(Label(IDC_GEN_COUNT), QString::number(entry->numberCount)) << c.label;
+        EXPECT_TRUE(g_bSystemLoaded) << c.label;
+        EXPECT_EQ(g_nRows, c.rows) << c.label;
+        EXPECT_EQ(g_systemName, entry->namePrefix + c.used) << c.label;
+        EXPECT_EQ(ShadedSystemIds(), std::vector<int>{c.wheelId}) << c.label;
+    }
+}
+
 TEST_F(GeneratePageTest, SortAlternatesAndDropsAPendingDigit)
 {
     ClickNumbers({12, 5});
@@ -433,21 +520,21 @@ TEST_F(GeneratePageTest, AllNumbersSystemsShowFromTheirCountAndApply)
     EXPECT_EQ(ShadedSystemIds(), std::vector<int>{IDC_GEN_ALL49_176});
 }
 
-TEST_F(GeneratePageTest, PendingDigitOutOfStepIsRefused)
+TEST_F(GeneratePageTest, PendingDigitOutOfStepIsReadAsTheTextStands)
 {
     // 1 to 8 chosen, a digit typed, then 9 clicked: the 9 stands behind the
-    // lone digit, so the ninth pair of the text reads "10", which is not chosen.
+    // lone digit, so the ninth pair of the text reads "10". The system takes
+    // the text's first nine pairs and the page then shows and chooses them.
     ClickNumbers({1, 2, 3, 4, 5, 6, 7, 8});
     Type("1");
     Click(NumberId(9));
     ASSERT_EQ(Text(), "0102030405060708109");
     ASSERT_TRUE(m_page.IsDlgItemVisible(IDC_GEN_VEW609));
     Click(IDC_GEN_VEW609);
-    ASSERT_EQ(m_platform.messages.size(), 1u);
-    EXPECT_TRUE(m_platform.messages[0].startsWith("Fehler!"));
-    EXPECT_FALSE(g_bSystemLoaded);
-    EXPECT_EQ(Text(), "0102030405060708109");
-    EXPECT_EQ(GetMainTitle(), kNoSystemCaption);
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(g_systemName, "VEW609_010203040506070810");
+    EXPECT_EQ(Text(), "010203040506070810");
+    EXPECT_EQ(ChosenNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10}));
 }
 
 TEST_F(GeneratePageTest, UnsortiertUncheckedSortsFirstAlternatingDirection)
