@@ -15,6 +15,8 @@
 #include "config/AppConfig.h"
 #include "controls/CImageButton.h"
 #include "controls/CStyledListCtrl.h"
+#include "editor/ui/CGeneratePage.h"
+#include "editor/ui/GeneratePageTemplate.h"
 #include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
 #include "system/MainTitle.h"
@@ -43,6 +45,23 @@ std::string ReadAll(const std::filesystem::path& path)
 void ResetSystemState()
 {
     ResetProgramState();
+}
+
+// Runs body(dlg, platform) inside the real main window, with the outside
+// effects scripted and a fresh temporary folder as the current folder.
+template <class F>
+void InMainWindow(F&& body)
+{
+    ResetAppConfig();
+    ResetSystemState();
+    {
+        InTempDir folder;
+        ScriptedPlatform platform;
+        CMainDlg dlg;
+        RunModal(dlg, [&] { body(dlg, platform); });
+    }
+    ResetSystemState();
+    ResetAppConfig();
 }
 
 // A Load page inside a plain host window, with the outside effects scripted
@@ -657,12 +676,7 @@ TEST_F(LoadPageTest, TitleShowsLongNamesShortened)
 // The page inside the real main window: the window's title follows the page.
 TEST(LoadPageInMainWindow, WindowTitleFollowsLoadApplyAndTop10)
 {
-    ResetAppConfig();
-    ResetSystemState();
-    InTempDir dir;
-    ScriptedPlatform platform;
-    CMainDlg dlg;
-    RunModal(dlg, [&] {
+    InMainWindow([](CMainDlg& dlg, ScriptedPlatform& platform) {
         CDialog* page = dlg.TabCtrl().Page(0);
         ASSERT_NE(dynamic_cast<CLoadPage*>(page), nullptr);
         EXPECT_EQ(dlg.windowTitle(), "KAVO, oder Rudaruvu zur Zerizuzuzidezav");
@@ -682,8 +696,42 @@ TEST(LoadPageInMainWindow, WindowTitleFollowsLoadApplyAndTop10)
         EXPECT_TRUE(dlg.windowTitle().endsWith("* - KAVO"));
         EXPECT_TRUE(dlg.windowTitle().startsWith("3_3_10_"));
     });
-    ResetSystemState();
-    ResetAppConfig();
+}
+
+// A file read but not applied stays applicable on the Load page when a
+// generated system comes between: the page still shows the file, and
+// "Übernehmen" makes exactly that file the current system.
+TEST(LoadPageInMainWindow, FileShownStaysApplicableAfterAGeneratedSystem)
+{
+    InMainWindow([](CMainDlg& dlg, ScriptedPlatform& platform) {
+        CDialog* load = dlg.TabCtrl().Page(0);
+        auto* generate = dynamic_cast<CGeneratePage*>(dlg.TabCtrl().Page(3));
+        ASSERT_NE(generate, nullptr);
+        platform.filesToOpen = {Fixture("seven.iiv"), Fixture("three.iiv")};
+        ClickButton(*load, IDC_LOAD_LOAD);
+        ASSERT_TRUE(load->IsDlgItemEnabled(IDC_LOAD_APPLY));
+
+        ClickTab(dlg.TabCtrl().TabBar(), 3);
+        for (int n = 1; n <= 8; ++n)
+            ClickButton(*generate, IDC_GEN_NUMBER_FIRST + n - 1);
+        ClickButton(*generate, IDC_GEN_WHEEL33_08);
+        ASSERT_EQ(dlg.windowTitle(), "3_3_8_0102030405060708* - KAVO");
+
+        ClickTab(dlg.TabCtrl().TabBar(), 0);
+        auto* info = load->Item<QTreeWidget>(IDC_LOAD_FILE_INFO);
+        ASSERT_GT(info->topLevelItemCount(), 0);
+        EXPECT_EQ(info->topLevelItem(0)->text(1), "seven.iiv");
+        EXPECT_EQ(load->GetDlgItemText(IDC_LOAD_APPLY), QString::fromUtf8("Übernehmen"));
+        ClickButton(*load, IDC_LOAD_APPLY);
+        EXPECT_EQ(dlg.windowTitle(), "seven.iiv - KAVO");
+        EXPECT_EQ(g_systemName, "seven.iiv");
+        EXPECT_EQ(g_nRows, 2);
+        EXPECT_EQ(g_nNumbersPerRow, 7);
+        EXPECT_EQ(CurrentSystem().sixNumberRows.size(), static_cast<std::size_t>(7 * g_nRows));
+        EXPECT_FALSE(load->IsDlgItemEnabled(IDC_LOAD_APPLY));
+        EXPECT_EQ(load->GetDlgItemText(IDC_LOAD_APPLY), QString::fromUtf8("Übernommen!"));
+        EXPECT_TRUE(platform.messages.empty());
+    });
 }
 
 // A picture of the page with a file read, for a look with one's own eyes
@@ -693,12 +741,7 @@ TEST(Screenshots, LoadPageWithFileInformation)
     const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
-    ResetAppConfig();
-    ResetSystemState();
-    InTempDir folder;
-    ScriptedPlatform platform;
-    CMainDlg dlg;
-    RunModal(dlg, [&] {
+    InMainWindow([&dir](CMainDlg& dlg, ScriptedPlatform& platform) {
         CDialog* page = dlg.TabCtrl().Page(0);
         platform.filesToOpen = {Fixture("six_crlf.iiv"), Fixture("full8.iiv")};
         ClickButton(*page, IDC_LOAD_LOAD);
@@ -708,6 +751,29 @@ TEST(Screenshots, LoadPageWithFileInformation)
         QCoreApplication::processEvents();
         dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/load_page_top10.png"));
     });
-    ResetSystemState();
-    ResetAppConfig();
+}
+
+// The Load page with a file read, after a wheel on the Generieren page, and
+// after "Übernehmen" then applied the file shown.
+TEST(Screenshots, LoadPageFileShownAfterAWheel)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    InMainWindow([&dir](CMainDlg& dlg, ScriptedPlatform& platform) {
+        CDialog* load = dlg.TabCtrl().Page(0);
+        CDialog* generate = dlg.TabCtrl().Page(3);
+        platform.filesToOpen = {Fixture("seven.iiv"), Fixture("three.iiv")};
+        ClickButton(*load, IDC_LOAD_LOAD);
+        ClickTab(dlg.TabCtrl().TabBar(), 3);
+        for (int n = 1; n <= 8; ++n)
+            ClickButton(*generate, IDC_GEN_NUMBER_FIRST + n - 1);
+        ClickButton(*generate, IDC_GEN_WHEEL33_08);
+        ClickTab(dlg.TabCtrl().TabBar(), 0);
+        QCoreApplication::processEvents();
+        dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/load_page_file_after_wheel.png"));
+        ClickButton(*load, IDC_LOAD_APPLY);
+        QCoreApplication::processEvents();
+        dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/load_page_applied_after_wheel.png"));
+    });
 }
