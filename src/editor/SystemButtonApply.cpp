@@ -2,26 +2,6 @@
 
 #include "catalogue/CatalogueRegistry.h"
 #include "editor/PatternNumbers.h"
-#include "system/NumberText.h"
-
-namespace {
-
-// While a digit is pending in the text, each of the first n pairs must be a
-// chosen number; answers an error message or an empty text.
-std::string CheckPairsChosen(const std::string& cut, int n)
-{
-    for (int k = 0; k < n; ++k) {
-        const int v = PairValue(cut, static_cast<std::size_t>(k));
-        if (!g_numberChosen[v - 1])
-            return "Fehler! Die Musterzahlen enthalten eine einzelne Ziffer, so dass \"" +
-                   cut.substr(2 * static_cast<std::size_t>(k), 2) + "\" an Stelle " + std::to_string(k + 1) +
-                   " keine ausgewählte Zahl ist!\r\nBitte vervollständigen oder löschen Sie die Ziffer." +
-                   kCatalogueAborted;
-    }
-    return {};
-}
-
-}  // namespace
 
 CatalogueApplyResult ApplyCatalogueSystem(const CatalogueEntry& entry, const std::string& patternText,
                                           bool unsortiert)
@@ -50,11 +30,11 @@ CatalogueApplyResult ApplyCatalogueSystem(const CatalogueEntry& entry, const std
         return result;
     }
 
-    // 3. The numbers themselves.
-    std::string cut = text.substr(0, needed);
+    // 3. The numbers themselves. A text of odd length (pasted in one go, or
+    // with a digit typed into it) is read as it stands: its first 2n
+    // characters count, whatever the number buttons show.
+    const std::string cut = text.substr(0, needed);
     std::string error = CheckCataloguePairs(cut, n);
-    if (error.empty() && text.size() % 2 != 0)
-        error = CheckPairsChosen(cut, n);
     if (!error.empty()) {
         result.code = kCatalogueInvalidNumbers;
         result.message = error;

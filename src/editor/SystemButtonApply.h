@@ -22,11 +22,11 @@ struct CatalogueApplyResult
 // 1. unless unsorted, the chosen numbers are sorted first (the direction
 //    alternates program-wide with every sort);
 // 2. fewer than 2n characters: refused with the entry's refusal message;
-// 3. the first 2n characters must be n distinct pairs "01" to "49" and, while
-//    a digit is pending in the text (odd length), must be chosen numbers: else
+// 3. the first 2n characters must be n distinct pairs "01" to "49": else
 //    refused with an error message, nothing changed;
-// 4. a longer text is cut to 2n characters and parsed, so that exactly these
-//    numbers are chosen and g_patternNumbers holds them at positions 1 to n;
+// 4. a longer text, of even or odd length, is cut to 2n characters and
+//    parsed, so that exactly these numbers are chosen and g_patternNumbers
+//    holds them at positions 1 to n;
 // 5. the entry's table is mapped onto them, each row sorted ascending, and the
 //    rows become the current system: 6 numbers a row, n system numbers, the
 //    name prefix followed by the pairs, the title with "*", the candidate

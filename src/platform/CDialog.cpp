@@ -16,7 +16,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -64,6 +63,29 @@ protected:
 
 private:
     std::function<void()> m_onFocusIn;
+};
+
+// The filter of a digits-only edit: a typed key that would insert anything
+// but digits is refused. Text given in one go (pasted, dropped, committed by
+// an input method) arrives whole; the page reads it and keeps what it needs.
+class DigitKeysOnly : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;  // shortcuts: paste, undo, select all, ...
+        const QString text = key->text();
+        if (text.isEmpty() || !text.front().isPrint())
+            return false;  // moving, deleting, Enter, Escape
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c < u'0' || c > u'9'; });
+    }
 };
 
 }  // namespace
@@ -423,8 +445,7 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
         if (item.style & kRight)
             edit->setAlignment(Qt::AlignRight);
         if (item.style & kNumber)
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->installEventFilter(new DigitKeysOnly(edit));
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
         plain->setPlainText(text);
         plain->setReadOnly(item.style & kReadOnly);

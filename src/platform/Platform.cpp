@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -49,6 +50,8 @@ int RealMessageBox(const QString& text, unsigned type)
             break;
         case MB_YESNO:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+            box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
             break;
         default:
             box.setStandardButtons(QMessageBox::Ok);
@@ -149,7 +152,10 @@ PlatformSeams RealSeams()
         return QFileDialog::getOpenFileNames(g_dialogOwner, title, QString(), filter);
     };
     s.saveFileName = [](const QString& title, const QString& defaultName, const QString& filter) {
-        return QFileDialog::getSaveFileName(g_dialogOwner, title, defaultName, filter);
+        // The caller asks before it replaces a file: it knows the name it
+        // finally writes, extension and all.
+        return QFileDialog::getSaveFileName(g_dialogOwner, title, defaultName, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     };
     s.shellOpen = RealShellOpen;
     s.setClipboardText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };

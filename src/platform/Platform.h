@@ -32,6 +32,8 @@ struct PlatformSeams
     // Modal message box; answers IDOK, IDCANCEL, IDYES or IDNO.
     std::function<int(const QString& text, unsigned type)> messageBox;
     // File dialogs: the chosen paths, or an empty list / empty text on cancel.
+    // The save dialog does not ask before a file is replaced: the caller asks
+    // about the file it finally writes.
     std::function<QStringList(const QString& title, const QString& filter)> openFileNames;
     std::function<QString(const QString& title, const QString& defaultName, const QString& filter)>
         saveFileName;

@@ -27,6 +27,18 @@ bool g_bFileStaged = false;
 
 namespace {
 
+// What a generated system overwrites of a staged file that waits to be
+// applied: its row count, numbers per row and name. Apply takes them back.
+struct SetAsideStaging
+{
+    bool held = false;
+    int nRows = 0;
+    int nNumbersPerRow = 0;
+    std::string name;
+};
+
+SetAsideStaging g_setAside;
+
 std::span<const SystemRow> FirstRows(const std::vector<SystemRow>& rows, long long count)
 {
     const auto n =
@@ -90,6 +102,7 @@ void WithdrawSystem()
 {
     g_bSystemLoaded = false;
     g_bFileStaged = false;
+    g_setAside = {};
     SetTitleNoSystem();
 }
 
@@ -101,6 +114,7 @@ void StageSystemName(const std::string& name)
 void DropStagedSystem()
 {
     g_bFileStaged = false;
+    g_setAside = {};
     g_nRows = 0;
     g_nNumbersPerRow = 0;
     g_nSystemNumbers = 0;
@@ -113,12 +127,22 @@ void StageFileSystem(int nRows, int nNumbersPerRow)
     g_nSystemNumbers = CollectSystemNumberText(g_loadedRows, g_nRows, g_strSystemNumbers);
     g_bCandidatesBuilt = false;
     g_bFileStaged = true;
+    g_setAside = {};
 }
 
 bool PublishLoadedSystem()
 {
     if (!g_bFileStaged)
         return false;
+    if (g_setAside.held) {
+        // A generated system came between: the file takes back its own
+        // counts and name, and the candidate draws of that system go.
+        g_nRows = g_setAside.nRows;
+        g_nNumbersPerRow = g_setAside.nNumbersPerRow;
+        g_systemName = g_setAside.name;
+        g_bCandidatesBuilt = false;
+        g_setAside = {};
+    }
 
     const int nSystemNumbers = CollectSystemNumberText(g_loadedRows, g_nRows, g_strSystemNumbers);
     const bool seven = g_nNumbersPerRow == 7;
@@ -160,18 +184,20 @@ void PublishTop10(std::span<const SystemRow> rows, const std::string& name)
     g_bCandidatesBuilt = false;
     g_bSystemLoaded = true;
     g_bFileStaged = false;
+    g_setAside = {};
     g_systemName = name;
     SetTitleGenerated(g_systemName);
 }
 
 void PublishGeneratedSystem(std::span<const SystemRow> rows, int nSystemNumbers, const std::string& name)
 {
+    // A file waiting to be applied stays applicable with its own counts.
+    if (g_bFileStaged && !g_setAside.held)
+        g_setAside = {true, g_nRows, g_nNumbersPerRow, g_systemName};
     g_bSystemLoaded = true;
     g_nNumbersPerRow = 6;
     SetSystemNumberCount(nSystemNumbers);
     g_bCandidatesBuilt = false;
-    // The staged file's rows no longer match g_nRows: Apply must not take them.
-    g_bFileStaged = false;
     g_systemName = name;
     WriteSixNumberRows(rows);
     SetTitleGenerated(g_systemName);
@@ -225,4 +251,5 @@ void ResetCurrentSystem()
     g_nMaxNumbersPerLine = 0;
     g_loadBuffer.clear();
     g_bFileStaged = false;
+    g_setAside = {};
 }

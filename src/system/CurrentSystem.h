@@ -35,8 +35,8 @@ extern std::vector<SystemRow> g_loadedRows;
 extern int g_nMaxNumbersPerLine;
 extern std::vector<std::uint8_t> g_loadBuffer;
 // True while g_loadedRows hold an accepted file that waits to be applied:
-// set by a successful read; cleared when a read starts, by Apply, by TOP 10
-// and by a generated system.
+// set by a successful read; cleared when a read starts, by Apply and by
+// TOP 10. A generated system leaves the file applicable.
 extern bool g_bFileStaged;
 
 // ---- Reading ---------------------------------------------------------------
@@ -90,7 +90,9 @@ void StageFileSystem(int nRows, int nNumbersPerRow);
 // Apply: the staged rows become the current system together with their
 // six-number expansion, the system numbers and their texts; the presence flag
 // and the title (name + " - KAVO"). Empties g_loadedRows; the numbers per row,
-// the name and the candidate flag keep the values staged with the file.
+// the name and the candidate flag keep the values staged with the file (when
+// a generated system came between, the file's own row count, numbers per row
+// and name come back, and the candidate draws are outdated).
 // Answers false and changes nothing when no file is staged.
 bool PublishLoadedSystem();
 
@@ -100,8 +102,9 @@ bool PublishLoadedSystem();
 void PublishTop10(std::span<const SystemRow> rows, const std::string& name);
 
 // A catalogued system: six numbers a row (place 6 is cleared), nSystemNumbers
-// system numbers; present, unsaved title, candidate draws outdated, nothing
-// staged. The expansion and g_strSystemNumbers are left alone.
+// system numbers; present, unsaved title, candidate draws outdated. The
+// expansion and g_strSystemNumbers are left alone, and so is a staged file:
+// its row count, numbers per row and name are kept aside for Apply.
 void PublishGeneratedSystem(std::span<const SystemRow> rows, int nSystemNumbers, const std::string& name);
 
 // The exchange of system numbers: the rows (as many as before) with their

@@ -1,5 +1,8 @@
 #include "system/LoadPageModel.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
 #include "system/LoadStaging.h"
@@ -149,9 +152,26 @@ std::string CLoadPageModel::OfferedFileName()
     return DefaultSystemFileName(std::string(CurrentSystem().name));
 }
 
+std::string CLoadPageModel::WrittenPath(const std::string& chosenPath, bool bExport)
+{
+    return WithDefaultExtension(chosenPath, bExport ? "txt" : "iiv");
+}
+
+std::string CLoadPageModel::ReplaceQuestion(const std::string& chosenPath, bool bExport)
+{
+    const std::filesystem::path path(WrittenPath(chosenPath, bExport));
+    // A folder of that name is no file to replace: writing reports it.
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)) ||
+        std::filesystem::is_directory(std::filesystem::status(path, error)))
+        return {};
+    return "Die Datei \"" + path.filename().string() +
+           "\" ist bereits vorhanden.\r\nMöchten Sie sie ersetzen?";
+}
+
 std::string CLoadPageModel::Write(const std::string& chosenPath, bool bExport)
 {
-    const std::string path = WithDefaultExtension(chosenPath, bExport ? "txt" : "iiv");
+    const std::string path = WrittenPath(chosenPath, bExport);
     std::string message;
     if (bExport)
         ExportCurrentSystem(path, message);

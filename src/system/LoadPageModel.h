@@ -69,9 +69,15 @@ public:
     // file name the dialog offers.
     static std::string WriteRefusal();
     static std::string OfferedFileName();
-    // With the chosen path (".iiv" or ".txt" added when it has no
-    // extension): writes the current system; answers the message to show,
-    // empty when none.
+    // The file written for the chosen path: ".iiv" or ".txt" added when its
+    // name has no extension.
+    static std::string WrittenPath(const std::string& chosenPath, bool bExport);
+    // The question to ask before writing when that file exists already
+    // (answered "Ja" it is replaced, else nothing is written); empty when
+    // there is nothing to ask.
+    static std::string ReplaceQuestion(const std::string& chosenPath, bool bExport);
+    // Writes the current system to WrittenPath(chosenPath); answers the
+    // message to show, empty when none.
     static std::string Write(const std::string& chosenPath, bool bExport);
 
 private:

@@ -194,17 +194,14 @@ TEST_P(CatalogueBadTextTest, IsRefusedAndChangesNothing)
     ExpectEarlierSystemKept();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CatalogueBadTextTest,
-    ::testing::Values(BadTextCase{"ZeroPair", "010002030405060708"},
-                      BadTextCase{"ZeroPairInLongerText", "01000203040506070809"},
-                      BadTextCase{"NumberTwice", "01020304050607080801"},
-                      BadTextCase{"NumberAbove49", "010203040506070850"},
-                      // 1 to 8 chosen, then a 1 typed and 9 clicked: the pairs read ... 08, 10 and 9
-                      BadTextCase{"PendingDigitShiftsPairs", "0102030405060708109"},
-                      // a 1 inserted in the middle: the pairs read 01 twice, then 70
-                      BadTextCase{"InsertedDigit", "0102030405060170809"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CatalogueBadTextTest,
+                         ::testing::Values(BadTextCase{"ZeroPair", "010002030405060708"},
+                                           BadTextCase{"ZeroPairInLongerText", "01000203040506070809"},
+                                           BadTextCase{"NumberTwice", "01020304050607080801"},
+                                           BadTextCase{"NumberAbove49", "010203040506070850"},
+                                           // a 1 inserted in the middle: the pairs read 01 twice, then 70
+                                           BadTextCase{"InsertedDigit", "0102030405060170809"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CatalogueApplyTest, MessageNamesTheFaultyPair)
 {
@@ -217,29 +214,37 @@ TEST_F(CatalogueApplyTest, MessageNamesTheFaultyPair)
     EXPECT_NE(twice.message.find("Die Zahl 01 kommt mehrfach vor!"), std::string::npos) << twice.message;
 }
 
-TEST_F(CatalogueApplyTest, PendingDigitOutOfStepIsNamed)
+// A text of odd length is cut to the first 2n characters whatever is chosen:
+// nothing (pasted in one go), its numbers (typed key by key), or numbers the
+// text no longer shows in step (a digit typed before the last click).
+TEST_F(CatalogueApplyTest, TextOfOddLengthIsCutWhateverIsChosen)
 {
-    // 1 to 8 chosen, a 1 typed, then 9 clicked: the ninth pair reads 10.
-    const std::string text = Choose({9}, Choose({1, 2, 3, 4, 5, 6, 7, 8}) + "1");
-    ASSERT_EQ(text, "0102030405060708109");
-    const CatalogueApplyResult r = ApplyCatalogueSystem(kVew609, text, true);
-    EXPECT_EQ(r.message,
-              "Fehler! Die Musterzahlen enthalten eine einzelne Ziffer, so dass \"10\" an Stelle 9 keine "
-              "ausgewählte "
-              "Zahl ist!\r\nBitte vervollständigen oder löschen Sie die Ziffer.\r\nDie Operation wurde "
-              "abgebrochen!");
-}
-
-TEST_F(CatalogueApplyTest, PastedTextOfOddLengthWaitsForItsDigit)
-{
-    // A pasted text of odd length chooses nothing; the click does not guess
-    // where the single digit belongs.
-    const std::string text = "0102030405060708091";
-    ASSERT_EQ(ParsePatternNumberText(text).text, text);
-    EXPECT_EQ(ApplyCatalogueSystem(kVew609, text, true).code, kCatalogueInvalidNumbers);
-    // Once the digit is gone, the text is parsed and applied.
-    const std::string even = ParsePatternNumberText(text.substr(0, 18)).text;
-    EXPECT_EQ(ApplyCatalogueSystem(kVew609, even, true).code, kCatalogueApplied);
+    struct Case
+    {
+        const char* label;
+        std::string text;
+        std::vector<int> chosen;  // the numbers chosen when the button is clicked
+        std::string used;
+    };
+    const Case cases[] = {
+        {"pasted", "0102030405060708091", {}, "010203040506070809"},
+        {"typed", "0102030405060708091", {1, 2, 3, 4, 5, 6, 7, 8, 9}, "010203040506070809"},
+        // 1 to 8 chosen, a 1 typed, then 9 clicked: the ninth pair reads 10
+        {"out of step", "0102030405060708109", {1, 2, 3, 4, 5, 6, 7, 8, 9}, "010203040506070810"},
+    };
+    for (const Case& c : cases) {
+        ResetAll();
+        std::string scratch;
+        for (const int n : c.chosen)
+            ToggleNumber(n, scratch);
+        const CatalogueApplyResult r = ApplyCatalogueSystem(kVew609, c.text, true);
+        EXPECT_EQ(r.code, kCatalogueApplied) << c.label << ": " << r.message;
+        EXPECT_TRUE(r.textCut) << c.label;
+        EXPECT_EQ(r.patternText, c.used) << c.label;
+        EXPECT_EQ(g_systemName, "VEW609_" + c.used) << c.label;
+        EXPECT_EQ(CountChosenNumbers(), 9) << c.label;
+        ExpectRowsSound();
+    }
 }
 
 TEST(SortRowNumbers, SortsSixPlacesAsSignedBytesAndKeepsTheSeventh)

@@ -254,7 +254,6 @@ INSTANTIATE_TEST_SUITE_P(
                         f.name = "Voll07_01020304050607";
                         f.loaded = true;
                         f.candidates = false;
-                        f.staged = false;
                         f.title = "Voll07_01020304050607* - KAVO";
                     }},
         PublishCase{"PublishSwappedNumbers", [](SystemFields& f) { f.nRows = 2; },
@@ -321,19 +320,52 @@ TEST(CurrentSystemView, HandsOutOnlyTheValidRows)
     ResetProgramState();
 }
 
-// A file read but not applied, then a generated system: Apply must not take
-// the staged rows with the generated system's row count.
-TEST(CurrentSystem, GeneratedSystemLeavesNothingToApply)
+// A file read but not applied, then generated systems: the file shown on the
+// Load page stays applicable with its own rows, count, numbers per row and
+// name; the generated system's candidate draws do not carry over.
+TEST(CurrentSystem, StagedFileStaysApplicableAfterGeneratedSystems)
 {
     ResetProgramState();
-    g_loadedRows = {R({1, 2, 3, 4, 5, 6}), SystemRow{}};
-    StageFileSystem(1, 6);
+    g_loadedRows = {R({1, 2, 3, 4, 5, 6, 7}), R({8, 9, 10, 11, 12, 13, 14}), SystemRow{}};
+    StageSystemName("sieben.iiv");
+    StageFileSystem(2, 7);
     std::vector<SystemRow> generated(84, R({7, 8, 9, 10, 11, 12}));
     PublishGeneratedSystem(generated, 9, "3_3_9_070809101112131415");
+    EXPECT_EQ(g_nRows, 84);
+    EXPECT_EQ(GetMainTitle(), "3_3_9_070809101112131415* - KAVO");
+    MarkCandidatesBuilt();  // the analysis page used the generated system
+    PublishGeneratedSystem(std::span(generated).first(4), 8, "3_3_8_0708091011121314");
 
+    ASSERT_EQ(ApplyStagedSystem(), kApplyOk);
+    EXPECT_EQ(g_nRows, 2);
+    EXPECT_EQ(g_nNumbersPerRow, 7);
+    EXPECT_EQ(g_systemName, "sieben.iiv");
+    EXPECT_EQ(GetMainTitle(), "sieben.iiv - KAVO");
+    EXPECT_EQ(g_systemRows[1], R({8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(CurrentSystem().sixNumberRows.size(), 14u);
+    EXPECT_EQ(g_nSystemNumbers, 14);
+    EXPECT_FALSE(g_bCandidatesBuilt);
+    // Applied once; nothing waits any more.
+    EXPECT_EQ(ApplyStagedSystem(), kApplyNothingStaged);
+
+    // TOP 10 and a new reading still take the staged file away.
+    g_loadedRows = {R({1, 2, 3, 4, 5, 6}), SystemRow{}};
+    StageFileSystem(1, 6);
+    PublishGeneratedSystem(generated, 9, "3_3_9_070809101112131415");
+    PublishTop10(std::span(generated).first(10), "3_3_10_07080910111213141516");
+    EXPECT_EQ(ApplyStagedSystem(), kApplyNothingStaged);
+    StageFileSystem(1, 6);
+    PublishGeneratedSystem(generated, 9, "3_3_9_070809101112131415");
+    WithdrawSystem();
     EXPECT_EQ(ApplyStagedSystem(), kApplyNothingStaged);
     EXPECT_EQ(g_nRows, 84);
-    EXPECT_EQ(g_systemName, "3_3_9_070809101112131415");
-    EXPECT_EQ(g_systemRows[83], R({7, 8, 9, 10, 11, 12}));
+    // The next file read is applied as it was read.
+    StageSystemName("b.iiv");
+    g_loadedRows = {R({1, 2, 3, 4, 5, 6}), R({2, 3, 4, 5, 6, 7}), R({3, 4, 5, 6, 7, 8}), SystemRow{}};
+    StageFileSystem(3, 6);
+    ASSERT_EQ(ApplyStagedSystem(), kApplyOk);
+    EXPECT_EQ(g_nRows, 3);
+    EXPECT_EQ(g_nNumbersPerRow, 6);
+    EXPECT_EQ(g_systemName, "b.iiv");
     ResetProgramState();
 }

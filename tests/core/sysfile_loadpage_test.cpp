@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,37 @@ TEST_F(LoadPageModelTest, Top10AfterFileKeepsItsNumbersAndClearsTheList)
     std::string message;
     ASSERT_EQ(SaveCurrentSystem(Scratch("t.iiv"), message), kWriteOk);
     EXPECT_EQ(m_title, "3_3_10_10111318253133354144 - KAVO");
+}
+
+// The question before a write names the file that would be replaced: the
+// name with the extension added where it has none. A folder of that name is
+// left to the writer, which reports it.
+TEST_F(LoadPageModelTest, ReplaceQuestionAsksAboutTheFileWritten)
+{
+    WriteScratch("lotto.iiv", "alt\r\n");
+    WriteScratch("nur", "alt\r\n");
+    std::filesystem::create_directory(Scratch("ordner.iiv"));
+    struct Case
+    {
+        const char* chosen;
+        bool bExport;
+        const char* written;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"lotto", false, "lotto.iiv", true},  {"lotto.iiv", false, "lotto.iiv", true},
+        {"lotto", true, "lotto.txt", false},  {"nur", false, "nur.iiv", false},
+        {"nur.", false, "nur.", false},       {"ordner", false, "ordner.iiv", false},
+        {"neu.dat", false, "neu.dat", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CLoadPageModel::WrittenPath(Scratch(c.chosen), c.bExport), Scratch(c.written)) << c.chosen;
+        const std::string question = CLoadPageModel::ReplaceQuestion(Scratch(c.chosen), c.bExport);
+        EXPECT_EQ(question, c.asked ? "Die Datei \"" + std::string(c.written) +
+                                          "\" ist bereits vorhanden.\r\nMöchten Sie sie ersetzen?"
+                                    : "")
+            << c.chosen;
+    }
 }
 
 TEST_F(LoadPageModelTest, StartsWithNoCountNoNameAndNothingStaged)

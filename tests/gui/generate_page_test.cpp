@@ -1,6 +1,11 @@
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTabBar>
 
 #include <algorithm>
@@ -32,6 +37,68 @@ namespace {
 int NumberId(int n)
 {
     return IDC_GEN_NUMBER_FIRST + n - 1;
+}
+
+// The ways a text arrives in an edit in one go, as the user gives it.
+enum class Insertion { Paste, InputMethod, Drop };
+
+const char* InsertionName(Insertion how)
+{
+    switch (how) {
+        case Insertion::Paste:
+            return "paste";
+        case Insertion::InputMethod:
+            return "input method";
+        case Insertion::Drop:
+            return "drop";
+    }
+    return "";
+}
+
+// Gives 'text' to the edit in one go: from the clipboard with Ctrl+V (the key
+// event carries the control character a keyboard sends for it), committed by
+// an input method, or dropped onto the edit.
+void InsertInOneGo(QLineEdit* edit, const QString& text, Insertion how)
+{
+    edit->setFocus();
+    switch (how) {
+        case Insertion::Paste: {
+            QGuiApplication::clipboard()->setText(text);
+            const QString ctrlV(QChar(0x16));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, ctrlV);
+            QCoreApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, ctrlV);
+            QCoreApplication::sendEvent(edit, &release);
+            break;
+        }
+        case Insertion::InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(edit, &commit);
+            break;
+        }
+        case Insertion::Drop: {
+            QMimeData data;
+            data.setText(text);
+            const QPoint at(edit->width() - 2, edit->height() / 2);  // behind the present text
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &move);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &drop);
+            break;
+        }
+    }
+}
+
+// The pairs of the numbers first to last.
+std::string PairsFromTo(int first, int last)
+{
+    std::string text;
+    for (int n = first; n <= last; ++n)
+        text += PatternPair(n);
+    return text;
 }
 
 // Program-wide state back to program start.
@@ -205,6 +272,124 @@ TEST_F(GeneratePageTest, TypedTextIsCleanedAndChoosesItsNumbers)
     EXPECT_EQ(Edit()->cursorPosition(), 2);
 }
 
+// A text given in one go keeps its characters until the page reads it: the
+// page then drops everything that is not a digit. Typed keys other than
+// digits never reach the box.
+TEST_F(GeneratePageTest, TextGivenInOneGoIsCleanedByThePage)
+{
+    struct Case
+    {
+        const char* given;
+        const char* shown;
+        std::vector<int> chosen;
+    };
+    const Case cases[] = {
+        {"a0b5", "05", {5}},
+        {"01 02 03 04 05 06", "010203040506", {1, 2, 3, 4, 5, 6}},
+        {"01,02,03", "010203", {1, 2, 3}},
+        {"5612", "12", {12}},
+        {"1562", "152", {}},
+        {"000512", "0512", {5, 12}},
+    };
+    for (const Insertion how : {Insertion::Paste, Insertion::InputMethod, Insertion::Drop}) {
+        for (const Case& c : cases) {
+            Edit()->clear();
+            InsertInOneGo(Edit(), QString::fromUtf8(c.given), how);
+            EXPECT_EQ(Text(), c.shown) << InsertionName(how) << ": " << c.given;
+            EXPECT_EQ(ChosenNumbers(), c.chosen) << InsertionName(how) << ": " << c.given;
+            EXPECT_EQ(Label(IDC_GEN_COUNT), QString::number(static_cast<int>(c.chosen.size())))
+                << InsertionName(how) << ": " << c.given;
+        }
+    }
+
+    // A typed letter is refused by the box itself: text and caret stay.
+    Edit()->clear();
+    ClickNumbers({1, 2});
+    Edit()->setCursorPosition(2);
+    TypeText(Edit(), QStringLiteral("a"));
+    EXPECT_EQ(Text(), "0102");
+    EXPECT_EQ(Edit()->cursorPosition(), 2);
+    EXPECT_EQ(ChosenNumbers(), (std::vector<int>{1, 2}));
+}
+
+// A text of odd length pasted in one go waits unread; a system button then
+// cuts it to the numbers it takes and applies them, as it does when the same
+// text was typed key by key. Too short a text and numbers that are no n
+// distinct numbers are still refused.
+TEST_F(GeneratePageTest, PastedTextOfOddLengthIsCutByTheWheel)
+{
+    struct Case
+    {
+        const char* label;
+        std::string pasted;
+        int wheelId;
+        std::string used;  // the pairs the wheel takes; empty: refused
+        int rows;
+        const char* message;  // the refusal, or its start
+    };
+    const Case cases[] = {
+        {"40 numbers and a digit, 3_3_40", PairsFromTo(1, 40) + "4", IDC_GEN_WHEEL33_40, PairsFromTo(1, 40),
+         686, ""},
+        {"8 numbers and a digit, 3_3_8", PairsFromTo(1, 8) + "1", IDC_GEN_WHEEL33_08, PairsFromTo(1, 8), 4,
+         ""},
+        {"49 numbers and a digit, 3_3_49", PairsFromTo(1, 49) + "1", IDC_GEN_WHEEL33_49, PairsFromTo(1, 49),
+         1259, ""},
+        {"43 numbers and a digit, 3_3_43", PairsFromTo(5, 47) + "2", IDC_GEN_WHEEL33_43, PairsFromTo(5, 47),
+         855, ""},
+        {"45 numbers and a digit, 3_3_44", PairsFromTo(2, 46) + "0", IDC_GEN_WHEEL33_44, PairsFromTo(2, 45),
+         915, ""},
+        {"40 numbers and a digit, 3_4_40", PairsFromTo(10, 49) + "3", IDC_GEN_WHEEL34_40, PairsFromTo(10, 49),
+         326, ""},
+        {"41 numbers and a digit, 3_4_41", PairsFromTo(1, 41) + "1", IDC_GEN_WHEEL34_41, PairsFromTo(1, 41),
+         353, ""},
+        {"39 numbers and a digit, 3_3_40", PairsFromTo(1, 39) + "4", IDC_GEN_WHEEL33_40, "", 0,
+         "Fehler! Sie haben weniger als 40 Musterzahlen ausgewählt!"},
+        {"48 numbers and a digit, 3_3_49", PairsFromTo(1, 48) + "4", IDC_GEN_WHEEL33_49, "", 0,
+         "Fehler! Sie haben weniger als 49 Musterzahlen ausgewählt!"},
+        {"a pair 00, 3_3_8",
+         "0100030405060708"
+         "1",
+         IDC_GEN_WHEEL33_08, "", 0,
+         "Fehler! Die ersten 8 Musterzahlen sind nicht 8 verschiedene Zahlen von 01 bis 49:\r\n\"00\" an "
+         "Stelle 2"},
+        {"a number twice, 3_3_8",
+         "0102030405060701"
+         "1",
+         IDC_GEN_WHEEL33_08, "", 0,
+         "Fehler! Die ersten 8 Musterzahlen sind nicht 8 verschiedene Zahlen von 01 bis 49:\r\nDie Zahl 01 "
+         "kommt mehrfach vor!"},
+    };
+    // (The lone digit is 0 to 4: a 5 to 9 as the first digit of a pair is
+    // dropped at once.)
+    for (const Case& c : cases) {
+        ResetGenerateState();
+        Edit()->clear();
+        InsertInOneGo(Edit(), QString::fromStdString(c.pasted), Insertion::Paste);
+        ASSERT_EQ(Text(), c.pasted) << c.label;  // odd: nothing read yet
+        ASSERT_TRUE(ChosenNumbers().empty()) << c.label;
+        m_platform.messages.clear();
+        Click(c.wheelId);
+        const CatalogueEntry* entry = FindCatalogueEntry(c.wheelId);
+        ASSERT_NE(entry, nullptr) << c.label;
+        if (c.used.empty()) {
+            ASSERT_EQ(m_platform.messages.size(), 1u) << c.label;
+            EXPECT_TRUE(m_platform.messages[0].startsWith(QString::fromUtf8(c.message)))
+                << c.label << ": " << m_platform.messages[0].toStdString();
+            EXPECT_FALSE(g_bSystemLoaded) << c.label;
+            EXPECT_EQ(Text(), c.pasted) << c.label;
+            EXPECT_EQ(GetMainTitle(), kNoSystemCaption) << c.label;
+            continue;
+        }
+        EXPECT_TRUE(m_platform.messages.empty()) << c.label << ": " << m_platform.messages[0].toStdString();
+        EXPECT_EQ(Text(), c.used) << c.label;
+        EXPECT_EQ(Label(IDC_GEN_COUNT), QString::number(entry->numberCount)) << c.label;
+        EXPECT_TRUE(g_bSystemLoaded) << c.label;
+        EXPECT_EQ(g_nRows, c.rows) << c.label;
+        EXPECT_EQ(g_systemName, entry->namePrefix + c.used) << c.label;
+        EXPECT_EQ(ShadedSystemIds(), std::vector<int>{c.wheelId}) << c.label;
+    }
+}
+
 TEST_F(GeneratePageTest, SortAlternatesAndDropsAPendingDigit)
 {
     ClickNumbers({12, 5});
@@ -335,21 +520,21 @@ TEST_F(GeneratePageTest, AllNumbersSystemsShowFromTheirCountAndApply)
     EXPECT_EQ(ShadedSystemIds(), std::vector<int>{IDC_GEN_ALL49_176});
 }
 
-TEST_F(GeneratePageTest, PendingDigitOutOfStepIsRefused)
+TEST_F(GeneratePageTest, PendingDigitOutOfStepIsReadAsTheTextStands)
 {
     // 1 to 8 chosen, a digit typed, then 9 clicked: the 9 stands behind the
-    // lone digit, so the ninth pair of the text reads "10", which is not chosen.
+    // lone digit, so the ninth pair of the text reads "10". The system takes
+    // the text's first nine pairs and the page then shows and chooses them.
     ClickNumbers({1, 2, 3, 4, 5, 6, 7, 8});
     Type("1");
     Click(NumberId(9));
     ASSERT_EQ(Text(), "0102030405060708109");
     ASSERT_TRUE(m_page.IsDlgItemVisible(IDC_GEN_VEW609));
     Click(IDC_GEN_VEW609);
-    ASSERT_EQ(m_platform.messages.size(), 1u);
-    EXPECT_TRUE(m_platform.messages[0].startsWith("Fehler!"));
-    EXPECT_FALSE(g_bSystemLoaded);
-    EXPECT_EQ(Text(), "0102030405060708109");
-    EXPECT_EQ(GetMainTitle(), kNoSystemCaption);
+    EXPECT_TRUE(m_platform.messages.empty());
+    EXPECT_EQ(g_systemName, "VEW609_010203040506070810");
+    EXPECT_EQ(Text(), "010203040506070810");
+    EXPECT_EQ(ChosenNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 10}));
 }
 
 TEST_F(GeneratePageTest, UnsortiertUncheckedSortsFirstAlternatingDirection)
@@ -583,6 +768,36 @@ TEST_F(GeneratePageTest, Screenshot)
     ClickNumbers({3, 7, 12, 18, 22, 29, 33, 41, 45, 1, 2, 49});
     Click(IDC_GEN_VEW609);
     m_page.grab().save(QString::fromUtf8(dir) + QStringLiteral("/generate_in_use.png"));
+}
+
+// The Generieren page after a paste of text with other characters than digits.
+TEST(Screenshots, GeneratePageAfterPaste)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    InTempDir temp;
+    ScriptedPlatform platform;
+    ResetAppConfig();
+    ResetGenerateState();
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        ClickTab(dlg.TabCtrl().TabBar(), 3);
+        CDialog& page = *dlg.TabCtrl().Page(3);
+        auto* edit = page.Item<QLineEdit>(IDC_GEN_PATTERN_EDIT);
+        const std::pair<const char*, const char*> pastes[] = {
+            {"a0b5", "generate_paste_a0b5"},
+            {"01 02 03 04 05 06", "generate_paste_blanks"},
+        };
+        for (const auto& [text, name] : pastes) {
+            edit->clear();
+            InsertInOneGo(edit, QString::fromUtf8(text), Insertion::Paste);
+            QCoreApplication::processEvents();
+            dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+        }
+    });
+    ResetGenerateState();
+    ResetAppConfig();
 }
 
 TEST_F(GeneratePageTest, EnterAndEscapeDoNothing)

@@ -1,4 +1,8 @@
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <fstream>
@@ -11,6 +15,8 @@
 #include "config/AppConfig.h"
 #include "controls/CImageButton.h"
 #include "controls/CStyledListCtrl.h"
+#include "editor/ui/CGeneratePage.h"
+#include "editor/ui/GeneratePageTemplate.h"
 #include "system/CurrentSystem.h"
 #include "system/FileInfo.h"
 #include "system/MainTitle.h"
@@ -39,6 +45,23 @@ std::string ReadAll(const std::filesystem::path& path)
 void ResetSystemState()
 {
     ResetProgramState();
+}
+
+// Runs body(dlg, platform) inside the real main window, with the outside
+// effects scripted and a fresh temporary folder as the current folder.
+template <class F>
+void InMainWindow(F&& body)
+{
+    ResetAppConfig();
+    ResetSystemState();
+    {
+        InTempDir folder;
+        ScriptedPlatform platform;
+        CMainDlg dlg;
+        RunModal(dlg, [&] { body(dlg, platform); });
+    }
+    ResetSystemState();
+    ResetAppConfig();
 }
 
 // A Load page inside a plain host window, with the outside effects scripted
@@ -404,6 +427,152 @@ TEST_F(LoadPageTest, SaveAndExportWriteTheCurrentSystem)
     EXPECT_TRUE(m_platform.messages.empty());
 }
 
+// Save and Export ask before they replace a file, about the file they
+// finally write: the name as typed, or with the extension they add to a name
+// without one. "Nein" writes nothing; the question comes once.
+TEST_F(LoadPageTest, ReplacingAFileIsAskedFirst)
+{
+    Choose({Fixture("six_crlf.iiv")});
+    const std::string saved = "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n";
+    const std::string crossed = " xxxxxx" + std::string(43, ' ') + "\r\n" + std::string(7, ' ') + "xxxxxx" +
+                                std::string(37, ' ') + "\r\n";
+    struct Case
+    {
+        int button;
+        const char* typed;
+        const char* written;
+        const char* present;  // the file that exists before the click; empty: none
+        int answer;
+    };
+    const Case cases[] = {
+        {IDC_LOAD_SAVE, "lotto", "lotto.iiv", "lotto.iiv", IDNO},
+        {IDC_LOAD_SAVE, "lotto", "lotto.iiv", "lotto.iiv", IDYES},
+        {IDC_LOAD_SAVE, "lotto.iiv", "lotto.iiv", "lotto.iiv", IDNO},
+        {IDC_LOAD_SAVE, "lotto.iiv", "lotto.iiv", "lotto.iiv", IDYES},
+        {IDC_LOAD_SAVE, "lotto", "lotto.iiv", "lotto", IDNO},  // only the bare name exists
+        {IDC_LOAD_SAVE, "lotto", "lotto.iiv", "", IDNO},
+        {IDC_LOAD_EXPORT, "kreuz", "kreuz.txt", "kreuz.txt", IDNO},
+        {IDC_LOAD_EXPORT, "kreuz", "kreuz.txt", "kreuz.txt", IDYES},
+        {IDC_LOAD_EXPORT, "kreuz.txt", "kreuz.txt", "kreuz.txt", IDNO},
+        {IDC_LOAD_EXPORT, "lotto", "lotto.txt", "lotto.iiv", IDNO},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.button == IDC_LOAD_SAVE ? "Save " : "Export ") + c.typed +
+                                  " over " + (*c.present ? c.present : "nothing") +
+                                  (c.answer == IDYES ? ", Ja" : ", Nein");
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+            std::filesystem::remove_all(entry.path());
+        if (*c.present)
+            std::ofstream(m_dir.Path() / c.present, std::ios::binary) << "alt\r\n";
+        m_platform.messages.clear();
+        m_platform.messageBoxAnswer = c.answer;
+        m_platform.fileToSave = QString::fromStdString((m_dir.Path() / c.typed).string());
+        ClickButton(Page(), c.button);
+
+        const bool asked = std::string(c.present) == c.written;
+        if (asked) {
+            ASSERT_EQ(m_platform.messages.size(), 1u) << label;
+            EXPECT_EQ(m_platform.messages[0], QString::fromUtf8("Die Datei \"") + c.written +
+                                                  QString::fromUtf8("\" ist bereits vorhanden.\r\nMöchten "
+                                                                    "Sie sie ersetzen?"))
+                << label;
+        } else {
+            EXPECT_TRUE(m_platform.messages.empty()) << label << ": " << m_platform.messages[0].toStdString();
+        }
+        const bool kept = asked && c.answer == IDNO;
+        const std::string written = c.button == IDC_LOAD_SAVE ? saved : crossed;
+        EXPECT_EQ(ReadAll(m_dir.Path() / c.written), kept ? "alt\r\n" : written) << label;
+        if (*c.present && std::string(c.present) != c.written) {
+            EXPECT_EQ(ReadAll(m_dir.Path() / c.present), "alt\r\n") << label;
+        }
+    }
+
+    // A generated system that is not written stays marked unsaved.
+    m_platform.now = 1300000000;
+    ClickButton(Page(), IDC_LOAD_TOP10);
+    std::ofstream(m_dir.Path() / "top.iiv", std::ios::binary) << "alt\r\n";
+    m_platform.fileToSave = QString::fromStdString((m_dir.Path() / "top").string());
+    m_platform.messageBoxAnswer = IDNO;
+    ClickButton(Page(), IDC_LOAD_SAVE);
+    EXPECT_EQ(ReadAll(m_dir.Path() / "top.iiv"), "alt\r\n");
+    EXPECT_TRUE(Title().endsWith("* - KAVO"));
+    m_platform.messageBoxAnswer = IDYES;
+    ClickButton(Page(), IDC_LOAD_SAVE);
+    EXPECT_EQ(ReadAll(m_dir.Path() / "top.iiv").size(), 190u);
+    EXPECT_FALSE(Title().contains('*'));
+}
+
+// The real file dialog and the real message box: the name typed without its
+// extension over an existing file brings one question, in German, and "Nein"
+// leaves the file as it was.
+TEST_F(LoadPageTest, RealSaveDialogAsksOnceBeforeReplacing)
+{
+    Choose({Fixture("six_crlf.iiv")});
+    // The real dialogs; every other effect stays scripted.
+    const PlatformSeams scripted = Platform::Seams();
+    Platform::ResetSeams();
+    const PlatformSeams real = Platform::Seams();
+    Platform::Seams() = scripted;
+    Platform::Seams().saveFileName = real.saveFileName;
+    Platform::Seams().messageBox = real.messageBox;
+
+    for (const int button : {IDC_LOAD_SAVE, IDC_LOAD_EXPORT}) {
+        const std::string written = button == IDC_LOAD_SAVE ? "lotto.iiv" : "lotto.txt";
+        std::ofstream(m_dir.Path() / written, std::ios::binary) << "alt\r\n";
+        bool typed = false;
+        int ticks = 0;
+        std::vector<QString> questions;
+        std::vector<QStringList> questionButtons;
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (++ticks > 2000 && modal) {  // a failing test never hangs
+                modal->close();
+                return;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions.push_back(box->text());
+                if (const QByteArray shots = qgetenv("KAVO_SCREENSHOT_DIR"); !shots.isEmpty())
+                    box->grab().save(QString::fromUtf8(shots) +
+                                     QStringLiteral("/load_page_replace_question.png"));
+                QStringList captions;
+                for (QAbstractButton* b : box->buttons())
+                    captions << b->text();
+                captions.sort();
+                questionButtons.push_back(captions);
+                QAbstractButton* no = box->button(QMessageBox::No);
+                if (no)
+                    no->click();
+                else
+                    box->reject();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !typed) {
+                typed = true;
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+                ASSERT_NE(name, nullptr);
+                ASSERT_NE(buttons, nullptr);
+                name->selectAll();
+                TypeText(name, QStringLiteral("lotto"));
+                for (QAbstractButton* b : buttons->buttons())
+                    if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                        b->click();
+            }
+        });
+        driver.start();
+        ClickButton(Page(), button);
+        driver.stop();
+
+        EXPECT_TRUE(typed) << written;
+        ASSERT_EQ(questions.size(), 1u) << written;
+        EXPECT_EQ(questions[0],
+                  QString::fromUtf8("Die Datei \"") + QString::fromStdString(written) +
+                      QString::fromUtf8("\" ist bereits vorhanden.\r\nMöchten Sie sie ersetzen?"));
+        EXPECT_EQ(questionButtons[0], (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+        EXPECT_EQ(ReadAll(m_dir.Path() / written), "alt\r\n") << written;
+    }
+}
+
 TEST_F(LoadPageTest, FileThatCannotBeWrittenIsReported)
 {
     Choose({Fixture("six_crlf.iiv")});
@@ -507,12 +676,7 @@ TEST_F(LoadPageTest, TitleShowsLongNamesShortened)
 // The page inside the real main window: the window's title follows the page.
 TEST(LoadPageInMainWindow, WindowTitleFollowsLoadApplyAndTop10)
 {
-    ResetAppConfig();
-    ResetSystemState();
-    InTempDir dir;
-    ScriptedPlatform platform;
-    CMainDlg dlg;
-    RunModal(dlg, [&] {
+    InMainWindow([](CMainDlg& dlg, ScriptedPlatform& platform) {
         CDialog* page = dlg.TabCtrl().Page(0);
         ASSERT_NE(dynamic_cast<CLoadPage*>(page), nullptr);
         EXPECT_EQ(dlg.windowTitle(), "KAVO, oder Rudaruvu zur Zerizuzuzidezav");
@@ -532,8 +696,42 @@ TEST(LoadPageInMainWindow, WindowTitleFollowsLoadApplyAndTop10)
         EXPECT_TRUE(dlg.windowTitle().endsWith("* - KAVO"));
         EXPECT_TRUE(dlg.windowTitle().startsWith("3_3_10_"));
     });
-    ResetSystemState();
-    ResetAppConfig();
+}
+
+// A file read but not applied stays applicable on the Load page when a
+// generated system comes between: the page still shows the file, and
+// "Übernehmen" makes exactly that file the current system.
+TEST(LoadPageInMainWindow, FileShownStaysApplicableAfterAGeneratedSystem)
+{
+    InMainWindow([](CMainDlg& dlg, ScriptedPlatform& platform) {
+        CDialog* load = dlg.TabCtrl().Page(0);
+        auto* generate = dynamic_cast<CGeneratePage*>(dlg.TabCtrl().Page(3));
+        ASSERT_NE(generate, nullptr);
+        platform.filesToOpen = {Fixture("seven.iiv"), Fixture("three.iiv")};
+        ClickButton(*load, IDC_LOAD_LOAD);
+        ASSERT_TRUE(load->IsDlgItemEnabled(IDC_LOAD_APPLY));
+
+        ClickTab(dlg.TabCtrl().TabBar(), 3);
+        for (int n = 1; n <= 8; ++n)
+            ClickButton(*generate, IDC_GEN_NUMBER_FIRST + n - 1);
+        ClickButton(*generate, IDC_GEN_WHEEL33_08);
+        ASSERT_EQ(dlg.windowTitle(), "3_3_8_0102030405060708* - KAVO");
+
+        ClickTab(dlg.TabCtrl().TabBar(), 0);
+        auto* info = load->Item<QTreeWidget>(IDC_LOAD_FILE_INFO);
+        ASSERT_GT(info->topLevelItemCount(), 0);
+        EXPECT_EQ(info->topLevelItem(0)->text(1), "seven.iiv");
+        EXPECT_EQ(load->GetDlgItemText(IDC_LOAD_APPLY), QString::fromUtf8("Übernehmen"));
+        ClickButton(*load, IDC_LOAD_APPLY);
+        EXPECT_EQ(dlg.windowTitle(), "seven.iiv - KAVO");
+        EXPECT_EQ(g_systemName, "seven.iiv");
+        EXPECT_EQ(g_nRows, 2);
+        EXPECT_EQ(g_nNumbersPerRow, 7);
+        EXPECT_EQ(CurrentSystem().sixNumberRows.size(), static_cast<std::size_t>(7 * g_nRows));
+        EXPECT_FALSE(load->IsDlgItemEnabled(IDC_LOAD_APPLY));
+        EXPECT_EQ(load->GetDlgItemText(IDC_LOAD_APPLY), QString::fromUtf8("Übernommen!"));
+        EXPECT_TRUE(platform.messages.empty());
+    });
 }
 
 // A picture of the page with a file read, for a look with one's own eyes
@@ -543,12 +741,7 @@ TEST(Screenshots, LoadPageWithFileInformation)
     const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
-    ResetAppConfig();
-    ResetSystemState();
-    InTempDir folder;
-    ScriptedPlatform platform;
-    CMainDlg dlg;
-    RunModal(dlg, [&] {
+    InMainWindow([&dir](CMainDlg& dlg, ScriptedPlatform& platform) {
         CDialog* page = dlg.TabCtrl().Page(0);
         platform.filesToOpen = {Fixture("six_crlf.iiv"), Fixture("full8.iiv")};
         ClickButton(*page, IDC_LOAD_LOAD);
@@ -558,6 +751,29 @@ TEST(Screenshots, LoadPageWithFileInformation)
         QCoreApplication::processEvents();
         dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/load_page_top10.png"));
     });
-    ResetSystemState();
-    ResetAppConfig();
+}
+
+// The Load page with a file read, after a wheel on the Generieren page, and
+// after "Übernehmen" then applied the file shown.
+TEST(Screenshots, LoadPageFileShownAfterAWheel)
+{
+    const QByteArray dir = qgetenv("KAVO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KAVO_SCREENSHOT_DIR not set";
+    InMainWindow([&dir](CMainDlg& dlg, ScriptedPlatform& platform) {
+        CDialog* load = dlg.TabCtrl().Page(0);
+        CDialog* generate = dlg.TabCtrl().Page(3);
+        platform.filesToOpen = {Fixture("seven.iiv"), Fixture("three.iiv")};
+        ClickButton(*load, IDC_LOAD_LOAD);
+        ClickTab(dlg.TabCtrl().TabBar(), 3);
+        for (int n = 1; n <= 8; ++n)
+            ClickButton(*generate, IDC_GEN_NUMBER_FIRST + n - 1);
+        ClickButton(*generate, IDC_GEN_WHEEL33_08);
+        ClickTab(dlg.TabCtrl().TabBar(), 0);
+        QCoreApplication::processEvents();
+        dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/load_page_file_after_wheel.png"));
+        ClickButton(*load, IDC_LOAD_APPLY);
+        QCoreApplication::processEvents();
+        dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/load_page_applied_after_wheel.png"));
+    });
 }

@@ -279,7 +279,11 @@ void CLoadPage::WriteSystem(bool bExport)
                                                      Utf8(bExport ? kExportFilter : kSaveFilter));
     if (chosen.isEmpty())
         return;
-    const std::string message = CLoadPageModel::Write(LocalPath(chosen), bExport);
+    const std::string path = LocalPath(chosen);
+    const std::string question = CLoadPageModel::ReplaceQuestion(path, bExport);
+    if (!question.empty() && Platform::MessageBox(Utf8(question), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const std::string message = CLoadPageModel::Write(path, bExport);
     if (!message.empty())
         Platform::MessageBox(Utf8(message));
 }
