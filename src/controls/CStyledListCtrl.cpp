@@ -12,18 +12,76 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/DigitFont.h"
 
-namespace {
-
-// A row of the list: its record styles column 0 and holds the other cells'.
-class StyledItem : public QTreeWidgetItem
+// The view's side of the list: the rows the view knows of, their texts and
+// the headings, read straight from the list's own storage.
+class StyledListModel : public QAbstractItemModel
 {
 public:
-    StyledItem() : record(std::make_unique<ListCellStyle>()) {}
-    std::unique_ptr<ListCellStyle> record;
+    explicit StyledListModel(CStyledListCtrl* list) : QAbstractItemModel(list), m_list(list) {}
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
+    {
+        if (parent.isValid() || row < 0 || column < 0 || row >= m_list->m_nShownRows ||
+            column >= m_list->m_nColumns)
+            return {};
+        return createIndex(row, column);
+    }
+    QModelIndex parent(const QModelIndex& /*child*/) const override { return {}; }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_list->m_nShownRows;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_list->m_nColumns;
+    }
+    bool hasChildren(const QModelIndex& parent = {}) const override
+    {
+        return !parent.isValid() && m_list->m_nShownRows > 0 && m_list->m_nColumns > 0;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return m_list->CellText(index.row(), index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= m_list->m_nColumns)
+            return {};
+        if (role == Qt::DisplayRole)
+            return m_list->m_headings[static_cast<std::size_t>(section)];
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(m_list->ColumnAlignment(section) | Qt::AlignVCenter);
+        return {};
+    }
+
+    // The list changes its storage between these.
+    using QAbstractItemModel::beginInsertColumns;
+    using QAbstractItemModel::beginInsertRows;
+    using QAbstractItemModel::beginRemoveRows;
+    using QAbstractItemModel::beginResetModel;
+    using QAbstractItemModel::changePersistentIndexList;
+    using QAbstractItemModel::endInsertColumns;
+    using QAbstractItemModel::endInsertRows;
+    using QAbstractItemModel::endRemoveRows;
+    using QAbstractItemModel::endResetModel;
+    using QAbstractItemModel::persistentIndexList;
+
+private:
+    CStyledListCtrl* m_list;
 };
+
+namespace {
 
 // Paints every cell from its resolved style, its text inside the cell's text
 // room and nothing outside the cell.
@@ -36,10 +94,6 @@ public:
     {
         const int row = index.row();
         const int col = index.column();
-        if (!m_list->CellStyle(row, col) || !m_list->CellStyle(row, 0)) {
-            QStyledItemDelegate::paint(p, option, index);
-            return;
-        }
         if (option.rect.width() <= 0)
             return;  // a hidden column shows nothing
         const auto style = m_list->DrawnCellStyle(
@@ -51,8 +105,8 @@ public:
         p->setFont(font);
         p->setPen(ToQColor(style.textColor));
         const QRect text = CStyledListCtrl::TextRectIn(option.rect, col);
-        const QString shown = QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(),
-                                                            Qt::ElideRight, text.width());
+        const QString shown =
+            QFontMetrics(font).elidedText(m_list->CellText(row, col), Qt::ElideRight, text.width());
         p->drawText(text,
                     static_cast<int>(m_list->ColumnAlignment(col) | Qt::AlignVCenter) | Qt::TextSingleLine,
                     shown);
@@ -79,7 +133,7 @@ protected:
         initStyleOption(&opt);
         initStyleOptionForIndex(&opt, logical);
         opt.rect = rect;
-        const QString text = model() ? model()->headerData(logical, Qt::Horizontal).toString() : QString();
+        const QString text = m_list->GetColumnHeading(logical);
         opt.text.clear();
         p->save();
         p->setClipRect(rect, Qt::IntersectClip);
@@ -100,12 +154,14 @@ private:
 }  // namespace
 
 CStyledListCtrl::CStyledListCtrl(QWidget* parent)
-    : QTreeWidget(parent),
+    : QTreeView(parent),
+      m_model(new StyledListModel(this)),
       m_crSelBk(GetSysColor(COLOR_HIGHLIGHT)),
       m_crSelText(GetSysColor(COLOR_HIGHLIGHTTEXT))
 {
-    setColumnCount(0);
+    setModel(m_model);
     setRootIsDecorated(false);
+    setItemsExpandable(false);
     setUniformRowHeights(true);
     setAlternatingRowColors(false);
     setAllColumnsShowFocus(true);
@@ -124,12 +180,14 @@ CStyledListCtrl::CStyledListCtrl(QWidget* parent)
 
 CStyledListCtrl::~CStyledListCtrl()
 {
-    clear();
+    // The view and its header let go of the model before the rows go.
+    setModel(nullptr);
+    delete m_model;
 }
 
 void CStyledListCtrl::changeEvent(QEvent* event)
 {
-    QTreeWidget::changeEvent(event);
+    QTreeView::changeEvent(event);
     if (event->type() != QEvent::FontChange || m_bSettingListFont)
         return;
     // Whatever font the list is given, it draws with whole-pixel digits.
@@ -148,21 +206,47 @@ void CStyledListCtrl::PreSubclassWindow(const DlgItem& item)
     setHeaderHidden(false);
 }
 
-ListCellStyle* CStyledListCtrl::RowRecord(int nItem) const
+CStyledListCtrl::Row* CStyledListCtrl::RowAt(int nItem)
 {
-    auto* it = static_cast<StyledItem*>(topLevelItem(nItem));
-    return it ? it->record.get() : nullptr;
+    return nItem >= 0 && nItem < GetItemCount() ? &m_rows[static_cast<std::size_t>(nItem)] : nullptr;
 }
 
-ListCellStyle* CStyledListCtrl::CellStyle(int nItem, int nSubItem) const
+const CStyledListCtrl::Row* CStyledListCtrl::RowAt(int nItem) const
 {
-    ListCellStyle* row = RowRecord(nItem);
-    if (!row || nSubItem < 0)
+    return nItem >= 0 && nItem < GetItemCount() ? &m_rows[static_cast<std::size_t>(nItem)] : nullptr;
+}
+
+QModelIndex CStyledListCtrl::IndexOf(int nItem, int nSubItem) const
+{
+    return m_model->index(nItem, nSubItem);
+}
+
+ListCellStyle* CStyledListCtrl::FindCellStyle(int nItem, int nSubItem) const
+{
+    const Row* row = RowAt(nItem);
+    if (!row || !row->record || nSubItem < 0 || nSubItem >= m_nColumns)
         return nullptr;
     if (nSubItem == 0)
-        return row;
+        return row->record.get();
     const auto k = static_cast<std::size_t>(nSubItem - 1);
-    return k < row->cells.size() ? row->cells[k].get() : nullptr;
+    return k < row->record->cells.size() ? row->record->cells[k].get() : nullptr;
+}
+
+ListCellStyle* CStyledListCtrl::CellStyle(int nItem, int nSubItem)
+{
+    Row* row = RowAt(nItem);
+    if (!row || nSubItem < 0 || nSubItem >= m_nColumns)
+        return nullptr;
+    if (!row->record) {
+        row->record = std::make_unique<ListCellStyle>();
+        row->record->cells.resize(static_cast<std::size_t>(m_nColumns - 1));
+    }
+    if (nSubItem == 0)
+        return row->record.get();
+    std::unique_ptr<ListCellStyle>& cell = row->record->cells[static_cast<std::size_t>(nSubItem - 1)];
+    if (!cell)
+        cell = std::make_unique<ListCellStyle>();
+    return cell.get();
 }
 
 ListCellStyle* CStyledListCtrl::ColumnStyle(int nCol) const
@@ -180,10 +264,10 @@ QRect CStyledListCtrl::TextRectIn(const QRect& cell, int nCol)
 
 QRect CStyledListCtrl::CellTextRect(int nItem, int nSubItem) const
 {
-    QTreeWidgetItem* it = topLevelItem(nItem);
-    if (!it || nSubItem < 0 || nSubItem >= m_nColumns)
+    const QModelIndex index = IndexOf(nItem, nSubItem);
+    if (!index.isValid())
         return {};
-    return TextRectIn(visualRect(indexFromItem(it, nSubItem)), nSubItem);
+    return TextRectIn(visualRect(index), nSubItem);
 }
 
 bool CStyledListCtrl::ShowsSelection(int nSubItem, bool bRowSelected) const
@@ -194,20 +278,27 @@ bool CStyledListCtrl::ShowsSelection(int nSubItem, bool bRowSelected) const
 
 CStyledListCtrl::ResolvedStyle CStyledListCtrl::DrawnCellStyle(int nItem, int nSubItem, bool bSelected)
 {
-    ListCellStyle* cell = CellStyle(nItem, nSubItem);
-    ListCellStyle* row = CellStyle(nItem, 0);
-    if (!cell || !row)
+    if (!RowAt(nItem) || nSubItem < 0 || nSubItem >= m_nColumns)
         return {};
-    return ResolveCellStyle(nItem, cell, row->rowStyle.get(), ColumnStyle(nSubItem), bSelected);
+    // A cell or row without a record of its own is drawn as a blank one.
+    const ListCellStyle* row = FindCellStyle(nItem, 0);
+    return ResolveCellStyle(nItem, FindCellStyle(nItem, nSubItem), row ? row->rowStyle.get() : nullptr,
+                            ColumnStyle(nSubItem), bSelected);
 }
 
 QFont CStyledListCtrl::CellFont(int nItem, int nSubItem)
 {
-    QTreeWidgetItem* it = topLevelItem(nItem);
-    if (!it)
+    if (!RowAt(nItem))
         return font();
-    const ResolvedStyle style = DrawnCellStyle(nItem, nSubItem, ShowsSelection(nSubItem, it->isSelected()));
+    const ResolvedStyle style =
+        DrawnCellStyle(nItem, nSubItem, ShowsSelection(nSubItem, IsRowSelected(nItem)));
     return style.font ? *style.font : font();
+}
+
+bool CStyledListCtrl::IsRowSelected(int nItem) const
+{
+    const QModelIndex index = IndexOf(nItem, 0);
+    return index.isValid() && selectionModel() && selectionModel()->isSelected(index);
 }
 
 QRect CStyledListCtrl::HeaderTextRect(int nCol) const
@@ -227,9 +318,9 @@ int CStyledListCtrl::ColumnTextWidth(int nCol)
     auto widthOf = [](const QFont& f, const QString& text) {
         return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(text)));
     };
-    int widest = isHeaderHidden() ? 0 : widthOf(header()->font(), headerItem()->text(nCol));
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        widest = std::max(widest, widthOf(CellFont(i, nCol), topLevelItem(i)->text(nCol)));
+    int widest = isHeaderHidden() ? 0 : widthOf(header()->font(), GetColumnHeading(nCol));
+    for (int i = 0; i < GetItemCount(); ++i)
+        widest = std::max(widest, widthOf(CellFont(i, nCol), CellText(i, nCol)));
     return widest + margins;
 }
 
@@ -248,45 +339,63 @@ Qt::Alignment CStyledListCtrl::ColumnAlignment(int nCol) const
     }
 }
 
+QString CStyledListCtrl::GetColumnHeading(int nCol) const
+{
+    return nCol >= 0 && nCol < m_nColumns ? m_headings[static_cast<std::size_t>(nCol)] : QString();
+}
+
 int CStyledListCtrl::InsertColumn(int nCol, const QString& heading, int nFormat, int nWidth, int /*nSubItem*/)
 {
     if (nCol < 0)
         return -1;
     nCol = std::min(nCol, m_nColumns);
-    const int oldCount = m_nColumns;
-    std::vector<int> widths;
-    for (int c = 0; c < oldCount; ++c)
-        widths.push_back(columnWidth(c));
-    setColumnCount(oldCount + 1);
+    const auto at = static_cast<std::ptrdiff_t>(nCol);
+    m_model->beginInsertColumns({}, nCol, nCol);
+    // Texts and styles of the later columns move one to the right.
+    m_headings.insert(m_headings.begin() + at, heading);
+    m_columnFormats.insert(m_columnFormats.begin() + at, nFormat);
+    m_columnStyles.resize(static_cast<std::size_t>(m_nColumns));
+    m_columnStyles.insert(m_columnStyles.begin() + at, nullptr);
+    for (Row& row : m_rows) {
+        if (!row.texts.empty())
+            row.texts.insert(row.texts.begin() + at, QString());
+        // A blank cell record; one inserted before column 0 goes first.
+        if (row.record) {
+            std::vector<std::unique_ptr<ListCellStyle>>& cells = row.record->cells;
+            const std::ptrdiff_t k = std::min<std::ptrdiff_t>(nCol == 0 ? 0 : at - 1, std::ssize(cells));
+            cells.insert(cells.begin() + k, nullptr);
+        }
+    }
     ++m_nColumns;
-    // Texts, headings and widths of the later columns move one to the right.
-    QTreeWidgetItem* head = headerItem();
-    for (int c = oldCount; c > nCol; --c) {
-        head->setText(c, head->text(c - 1));
-        for (int i = 0; i < topLevelItemCount(); ++i)
-            topLevelItem(i)->setText(c, topLevelItem(i)->text(c - 1));
-        setColumnWidth(c, widths[static_cast<std::size_t>(c - 1)]);
-    }
-    head->setText(nCol, heading);
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        topLevelItem(i)->setText(nCol, QString());
-    const Qt::Alignment a = (nFormat & 3) == LVCFMT_RIGHT    ? Qt::AlignRight
-                            : (nFormat & 3) == LVCFMT_CENTER ? Qt::AlignHCenter
-                                                             : Qt::AlignLeft;
-    head->setTextAlignment(nCol, a | Qt::AlignVCenter);
+    m_model->endInsertColumns();
     setColumnWidth(nCol, nWidth != -1 ? nWidth : 100);
-
-    m_columnFormats.insert(m_columnFormats.begin() + nCol, nFormat);
-    m_columnStyles.resize(static_cast<std::size_t>(oldCount));
-    m_columnStyles.insert(m_columnStyles.begin() + nCol, nullptr);
-    // Every row gets a blank record for the new cell.
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        ListCellStyle* row = RowRecord(i);
-        const int at = nCol == 0 ? 0 : nCol - 1;
-        row->cells.insert(row->cells.begin() + std::min<std::ptrdiff_t>(at, std::ssize(row->cells)),
-                          std::make_unique<ListCellStyle>());
-    }
     return nCol;
+}
+
+void CStyledListCtrl::AnnounceRows()
+{
+    const int count = GetItemCount();
+    if (m_nShownRows >= count)
+        return;
+    m_model->beginInsertRows({}, m_nShownRows, count - 1);
+    m_nShownRows = count;
+    m_model->endInsertRows();
+}
+
+int CStyledListCtrl::InsertRow(int nItem, Row row)
+{
+    nItem = std::min(nItem, GetItemCount());
+    if (nItem == GetItemCount() && !updatesEnabled()) {
+        // Told to the view when redraw comes back on.
+        m_rows.push_back(std::move(row));
+        return nItem;
+    }
+    AnnounceRows();
+    m_model->beginInsertRows({}, nItem, nItem);
+    m_rows.insert(m_rows.begin() + nItem, std::move(row));
+    ++m_nShownRows;
+    m_model->endInsertRows();
+    return nItem;
 }
 
 int CStyledListCtrl::InsertItem(unsigned nMask, int nItem, const QString& text, unsigned nState,
@@ -294,20 +403,18 @@ int CStyledListCtrl::InsertItem(unsigned nMask, int nItem, const QString& text, 
 {
     if (nItem < 0)
         return -1;
-    nItem = std::min(nItem, topLevelItemCount());
-    auto* it = new StyledItem;
-    ListCellStyle* row = it->record.get();
+    Row row;
     if (nMask & LVIF_PARAM) {
-        row->userData = lParam;
-        row->hasUserData = true;
+        row.userData = lParam;
+        row.hasUserData = true;
     }
-    for (int c = 1; c < m_nColumns; ++c)
-        row->cells.push_back(std::make_unique<ListCellStyle>());
-    if (nMask & LVIF_TEXT)
-        it->setText(0, text);
-    insertTopLevelItem(nItem, it);
+    if ((nMask & LVIF_TEXT) && m_nColumns > 0) {
+        row.texts.resize(static_cast<std::size_t>(m_nColumns));
+        row.texts[0] = text;
+    }
+    nItem = InsertRow(nItem, std::move(row));
     if ((nMask & LVIF_STATE) && (nStateMask & LVIS_SELECTED))
-        it->setSelected(nState & LVIS_SELECTED);
+        SetItemState(nItem, nState, LVIS_SELECTED);
     return nItem;
 }
 
@@ -316,23 +423,51 @@ int CStyledListCtrl::InsertItem(int nItem, const QString& text)
     return InsertItem(LVIF_TEXT, nItem, text, 0, 0, 0, 0);
 }
 
+void CStyledListCtrl::SetOwnerTexts(OwnerTextFunc texts)
+{
+    m_ownerTexts = std::move(texts);
+    viewport()->update();
+}
+
+int CStyledListCtrl::InsertOwnerItem(int nItem, std::uintptr_t lParam)
+{
+    if (nItem < 0)
+        return -1;
+    Row row;
+    row.userData = lParam;
+    row.hasUserData = true;
+    row.ownerTexts = true;
+    return InsertRow(nItem, std::move(row));
+}
+
 bool CStyledListCtrl::DeleteAllItems()
 {
-    clear();
+    // The columns, their widths and order stay.
+    if (m_nShownRows > 0) {
+        m_model->beginRemoveRows({}, 0, m_nShownRows - 1);
+        m_rows.clear();
+        m_nShownRows = 0;
+        m_model->endRemoveRows();
+    }
+    m_rows.clear();
     return true;
 }
 
 bool CStyledListCtrl::DeleteItem(int nItem)
 {
-    if (nItem < 0 || nItem >= topLevelItemCount())
+    if (nItem < 0 || nItem >= GetItemCount())
         return false;
-    delete takeTopLevelItem(nItem);
+    AnnounceRows();
+    m_model->beginRemoveRows({}, nItem, nItem);
+    m_rows.erase(m_rows.begin() + nItem);
+    --m_nShownRows;
+    m_model->endRemoveRows();
     return true;
 }
 
 bool CStyledListCtrl::SetItemData(int nItem, std::uintptr_t dwData)
 {
-    ListCellStyle* row = RowRecord(nItem);
+    Row* row = RowAt(nItem);
     if (!row)
         return false;
     if (row->hasUserData)
@@ -342,7 +477,7 @@ bool CStyledListCtrl::SetItemData(int nItem, std::uintptr_t dwData)
 
 std::uintptr_t CStyledListCtrl::GetItemData(int nItem) const
 {
-    ListCellStyle* row = RowRecord(nItem);
+    const Row* row = RowAt(nItem);
     return row ? row->userData : 0;
 }
 
@@ -350,42 +485,66 @@ bool CStyledListCtrl::SortItems(CompareFunc compare, std::uintptr_t sortData)
 {
     if (!compare)
         return false;
-    QTreeWidgetItem* current = currentItem();
-    std::vector<StyledItem*> rows;
-    std::vector<bool> selected;
-    while (topLevelItemCount() > 0) {
-        auto* it = static_cast<StyledItem*>(topLevelItem(0));
-        selected.push_back(it->isSelected());
-        rows.push_back(static_cast<StyledItem*>(takeTopLevelItem(0)));
-    }
-    std::vector<std::size_t> order(rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
+    AnnounceRows();
+    const std::size_t n = m_rows.size();
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return compare(rows[a]->record->userData, rows[b]->record->userData, sortData) < 0;
+        return compare(m_rows[a].userData, m_rows[b].userData, sortData) < 0;
     });
-    for (std::size_t i : order)
-        addTopLevelItem(rows[i]);
-    for (std::size_t i : order)
-        rows[i]->setSelected(selected[i]);
-    if (current)
-        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    emit m_model->layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> newRow(n);
+    std::vector<Row> sorted;
+    sorted.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        newRow[order[i]] = static_cast<int>(i);
+        sorted.push_back(std::move(m_rows[order[i]]));
+    }
+    m_rows = std::move(sorted);
+    // The selection, the current row and every other kept index go with their rows.
+    const QModelIndexList from = m_model->persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& index : from)
+        to.push_back(m_model->index(newRow[static_cast<std::size_t>(index.row())], index.column()));
+    m_model->changePersistentIndexList(from, to);
+    emit m_model->layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     return true;
+}
+
+QString CStyledListCtrl::CellText(int nItem, int nSubItem) const
+{
+    const Row* row = RowAt(nItem);
+    if (!row || nSubItem < 0 || nSubItem >= m_nColumns)
+        return {};
+    if (!row->texts.empty())
+        return row->texts[static_cast<std::size_t>(nSubItem)];
+    if (row->ownerTexts && m_ownerTexts)
+        return m_ownerTexts(row->userData, nSubItem);
+    return {};
 }
 
 bool CStyledListCtrl::SetItemText(int nItem, int nSubItem, const QString& text)
 {
-    QTreeWidgetItem* it = topLevelItem(nItem);
-    if (!it || nSubItem < 0 || nSubItem >= m_nColumns)
+    Row* row = RowAt(nItem);
+    if (!row || nSubItem < 0 || nSubItem >= m_nColumns)
         return false;
-    it->setText(nSubItem, text);
+    if (row->texts.empty()) {
+        // From now on the row keeps its texts itself.
+        row->texts.resize(static_cast<std::size_t>(m_nColumns));
+        if (row->ownerTexts && m_ownerTexts)
+            for (int c = 0; c < m_nColumns; ++c)
+                row->texts[static_cast<std::size_t>(c)] = m_ownerTexts(row->userData, c);
+        row->ownerTexts = false;
+    }
+    row->texts[static_cast<std::size_t>(nSubItem)] = text;
+    CellChanged(nItem, nSubItem);
     return true;
 }
 
 QString CStyledListCtrl::GetItemText(int nItem, int nSubItem) const
 {
-    QTreeWidgetItem* it = topLevelItem(nItem);
-    return it && nSubItem >= 0 && nSubItem < m_nColumns ? it->text(nSubItem) : QString();
+    return CellText(nItem, nSubItem);
 }
 
 bool CStyledListCtrl::SetColumnWidth(int nCol, int cx)
@@ -396,12 +555,56 @@ bool CStyledListCtrl::SetColumnWidth(int nCol, int cx)
     return true;
 }
 
+unsigned CStyledListCtrl::GetItemState(int nItem, unsigned nMask) const
+{
+    unsigned state = 0;
+    if ((nMask & LVIS_SELECTED) && IsRowSelected(nItem))
+        state |= LVIS_SELECTED;
+    const QModelIndex index = IndexOf(nItem, 0);
+    if ((nMask & LVIS_FOCUSED) && index.isValid() && currentIndex().row() == nItem)
+        state |= LVIS_FOCUSED;
+    return state;
+}
+
+bool CStyledListCtrl::SetItemState(int nItem, unsigned nState, unsigned nMask)
+{
+    if (!RowAt(nItem))
+        return false;
+    AnnounceRows();
+    const QModelIndex index = IndexOf(nItem, 0);
+    if (nMask & LVIS_SELECTED)
+        selectionModel()->select(
+            index, ((nState & LVIS_SELECTED) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                       QItemSelectionModel::Rows);
+    if ((nMask & LVIS_FOCUSED) && (nState & LVIS_FOCUSED))
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    return true;
+}
+
+QRect CStyledListCtrl::GetItemRect(int nItem) const
+{
+    QRect rect;
+    for (int c = 0; c < m_nColumns; ++c)
+        rect |= visualRect(IndexOf(nItem, c));
+    return rect;
+}
+
+void CStyledListCtrl::CellChanged(int nItem, int nSubItem)
+{
+    // Rows not yet shown, and a list whose redraw is off, are drawn whole
+    // when they are shown.
+    if (nItem >= m_nShownRows || !updatesEnabled())
+        return;
+    const QModelIndex index = IndexOf(nItem, nSubItem);
+    emit m_model->dataChanged(index, index, {Qt::DisplayRole});
+}
+
 void CStyledListCtrl::RedrawItem(int nItem)
 {
-    if (QTreeWidgetItem* it = topLevelItem(nItem)) {
-        const QRect r = visualItemRect(it);
-        viewport()->update(QRect(0, r.top(), viewport()->width(), r.height()));
-    }
+    if (nItem >= m_nShownRows || !updatesEnabled())
+        return;
+    const QRect r = visualRect(IndexOf(nItem, 0));
+    viewport()->update(QRect(0, r.top(), viewport()->width(), r.height()));
 }
 
 void CStyledListCtrl::SetCellTextColor(int nItem, int nSubItem, COLORREF color, bool bRedraw)
@@ -427,8 +630,7 @@ void CStyledListCtrl::SetCellStyleFlags(int nItem, int nSubItem, unsigned flags,
     if (ListCellStyle* s = CellStyle(nItem, nSubItem)) {
         s->flags = flags;
         s->hasFontStyle = (flags & ListCellStyle::kFontBits) != 0;
-        s->font.reset();
-        s->mergedFont.reset();
+        s->fonts.reset();
         if (bRedraw)
             RedrawItem(nItem);
     }
@@ -532,13 +734,15 @@ CStyledListCtrl::ResolvedStyle CStyledListCtrl::ResolveCellStyle(int nItem, List
     }
     bool madeNew = false;
     auto levelFont = [&](ListCellStyle* s) -> const QFont* {
-        if (!s)
+        if (!s || !(s->flags & ListCellStyle::kFontBits))
             return nullptr;
-        if (!s->font && (s->flags & ListCellStyle::kFontBits)) {
-            s->font = CreateStyleFont(s->flags);
+        if (!s->fonts)
+            s->fonts = std::make_unique<ListCellStyle::Fonts>();
+        if (!s->fonts->own) {
+            s->fonts->own = CreateStyleFont(s->flags);
             madeNew = true;
         }
-        return s->font ? &*s->font : nullptr;
+        return &*s->fonts->own;
     };
     const QFont* fc = levelFont(C);
     const QFont* fr = takeRow ? levelFont(R) : nullptr;
@@ -546,17 +750,22 @@ CStyledListCtrl::ResolvedStyle CStyledListCtrl::ResolveCellStyle(int nItem, List
     const int n = (fc != nullptr) + (fr != nullptr) + (fk != nullptr);
     if (n == 0)
         return out;
-    if (madeNew && C)
-        C->mergedFont.reset();
+    if (madeNew && C && C->fonts)
+        C->fonts->merged.reset();
     if (n == 1) {
         out.font = fc ? *fc : fr ? *fr : *fk;
         return out;
     }
-    if (!C)
+    // A cell without a record of its own merges anew each time.
+    if (!C) {
+        out.font = MergeFonts(fc, fr, fk);
         return out;
-    if (!C->mergedFont)
-        C->mergedFont = MergeFonts(fc, fr, fk);
-    out.font = *C->mergedFont;
+    }
+    if (!C->fonts)
+        C->fonts = std::make_unique<ListCellStyle::Fonts>();
+    if (!C->fonts->merged)
+        C->fonts->merged = MergeFonts(fc, fr, fk);
+    out.font = *C->fonts->merged;
     return out;
 }
 
@@ -573,18 +782,23 @@ unsigned CStyledListCtrl::SetExtendedStyle(unsigned dwExStyle)
 
 void CStyledListCtrl::Recreate(bool bShowHeader)
 {
-    clear();
     // Dropping the sections also drops the order the user dragged them into.
-    setColumnCount(0);
+    m_model->beginResetModel();
+    m_rows.clear();
+    m_nShownRows = 0;
     m_nColumns = 0;
+    m_headings.clear();
     m_columnFormats.clear();
     m_columnStyles.clear();
+    m_model->endResetModel();
     setHeaderHidden(!bShowHeader);
     SetExtendedStyle(kDefaultExtendedStyle);
 }
 
 void CStyledListCtrl::SetRedraw(bool bRedraw)
 {
+    if (bRedraw)
+        AnnounceRows();
     setUpdatesEnabled(bRedraw);
     if (bRedraw)
         viewport()->update();
@@ -603,7 +817,7 @@ void CStyledListCtrl::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
 }
 
 void CStyledListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
@@ -612,19 +826,19 @@ void CStyledListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QTreeWidget::mouseDoubleClickEvent(event);
+    QTreeView::mouseDoubleClickEvent(event);
 }
 
 bool CStyledListCtrl::viewportEvent(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
-        return QTreeWidget::viewportEvent(event);
+        return QTreeView::viewportEvent(event);
     // A cell whose text is cut, by its column or by the edge of the part of
     // the list in view, shows its whole text as a tip, as long as the pointer
     // stays on the cell.
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
-    const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
+    const QString text = index.isValid() ? CellText(index.row(), index.column()) : QString();
     const QRect drawn = text.isEmpty() ? QRect() : DrawnTextRect(index.row(), index.column());
     if (!text.isEmpty() && (drawn.width() > CellTextRect(index.row(), index.column()).width() ||
                             !viewport()->rect().contains(drawn))) {
@@ -647,7 +861,7 @@ QRect CStyledListCtrl::DrawnTextRect(int nItem, int nSubItem)
 
 void CStyledListCtrl::paintEvent(QPaintEvent* event)
 {
-    QTreeWidget::paintEvent(event);
+    QTreeView::paintEvent(event);
     if (m_dwExStyle & LVS_EX_GRIDLINES)
         DrawGridLines();
 }
@@ -672,8 +886,8 @@ void CStyledListCtrl::DrawGridLines()
     // A line under every row, and on in the same steps over the empty part.
     int top = 0;
     int rowHeight = 0;
-    if (topLevelItemCount() > 0) {
-        const QRect first = visualItemRect(topLevelItem(0));
+    if (m_nShownRows > 0) {
+        const QRect first = visualRect(IndexOf(0, 0));
         top = first.top();
         rowHeight = first.height();
     }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QFont>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,6 +24,8 @@ enum ListExtendedStyle : unsigned {
     LVS_EX_FLATSB = 0x100,         // flat scroll bars (kept; the scroll bars look as they do)
 };
 
+class StyledListModel;
+
 // The style of one cell, one row or one column of a CStyledListCtrl.
 struct ListCellStyle
 {
@@ -39,8 +42,6 @@ struct ListCellStyle
         kFontBits = 0x0F,
     };
 
-    std::uintptr_t userData = 0;  // the owner's item data (row records only)
-    bool hasUserData = false;
     unsigned flags = 0;
     bool hasFontStyle = false;
     COLORREF textColor = 0;
@@ -49,9 +50,14 @@ struct ListCellStyle
     std::vector<std::unique_ptr<ListCellStyle>> cells;
     std::unique_ptr<ListCellStyle> rowStyle;
     std::unique_ptr<ListCellStyle> selectedStyle;
-    // Fonts made when first needed and kept.
-    std::optional<QFont> font;
-    std::optional<QFont> mergedFont;
+    // Fonts made when first needed and kept: the style's own, and the one
+    // merged from the cell's, the row's and the column's.
+    struct Fonts
+    {
+        std::optional<QFont> own;
+        std::optional<QFont> merged;
+    };
+    std::unique_ptr<Fonts> fonts;
 };
 
 // A report list whose every cell has its own text colour, background and font
@@ -63,7 +69,14 @@ struct ListCellStyle
 // list; a column of width 0 shows nothing. A cell whose text is cut, by its
 // column or by the edge of the part of the list in view, shows the whole text
 // as a tip.
-class CStyledListCtrl : public QTreeWidget, public CBoundControl
+//
+// The list keeps its rows itself, a few words each, and shows them through a
+// model of its own: painting touches only the rows in sight, and rows added
+// while redraw is off are announced to the view at once when it comes back on,
+// so that a fill that drains the event queue now and then stays cheap. An
+// owner that keeps the texts of its rows anyway lets the list ask for them
+// (SetOwnerTexts) instead of handing over a copy.
+class CStyledListCtrl : public QTreeView, public CBoundControl
 {
     Q_OBJECT
 public:
@@ -84,6 +97,13 @@ public:
     int InsertItem(unsigned nMask, int nItem, const QString& text, unsigned nState, unsigned nStateMask,
                    int nImage, std::uintptr_t lParam);
     int InsertItem(int nItem, const QString& text);
+    // Where the owner keeps the texts of rows inserted by InsertOwnerItem:
+    // answers the text of a cell from its row's item data and its column.
+    using OwnerTextFunc = std::function<QString(std::uintptr_t itemData, int nSubItem)>;
+    void SetOwnerTexts(OwnerTextFunc texts);
+    // Inserts a row with item data whose texts the owner keeps; answers its
+    // index or -1. Setting a text of such a row gives the row texts of its own.
+    int InsertOwnerItem(int nItem, std::uintptr_t lParam);
     bool DeleteAllItems();
     bool DeleteItem(int nItem);
     // Replaces the item data of a row that was inserted with item data;
@@ -94,9 +114,17 @@ public:
 
     bool SetItemText(int nItem, int nSubItem, const QString& text);
     QString GetItemText(int nItem, int nSubItem) const;
-    int GetItemCount() const { return topLevelItemCount(); }
+    int GetItemCount() const { return static_cast<int>(m_rows.size()); }
     int GetColumnCount() const { return m_nColumns; }
     bool SetColumnWidth(int nCol, int cx);
+    QString GetColumnHeading(int nCol) const;
+    // Whether a row shows the selection (LVIS_SELECTED) and has the focus
+    // (LVIS_FOCUSED), of the states in nMask.
+    unsigned GetItemState(int nItem, unsigned nMask) const;
+    // Sets the states of nMask to those of nState.
+    bool SetItemState(int nItem, unsigned nState, unsigned nMask);
+    // The rectangle of a row in the viewport (empty when not in the list).
+    QRect GetItemRect(int nItem) const;
 
     // Cell 0 is the row's own record; cells 1 and above its cell records.
     // Items or cells that do not exist are left alone.
@@ -113,8 +141,9 @@ public:
     };
     ResolvedStyle ResolveCellStyle(int nItem, ListCellStyle* cell, ListCellStyle* row, ListCellStyle* column,
                                    bool selected);
-    // The style of a cell as stored (nullptr when it does not exist).
-    ListCellStyle* CellStyle(int nItem, int nSubItem) const;
+    // The style of a cell, made blank when first asked for (nullptr when the
+    // cell does not exist). Cell 0 holds the row's own styles.
+    ListCellStyle* CellStyle(int nItem, int nSubItem);
     // A column's style slot (nullptr when empty).
     ListCellStyle* ColumnStyle(int nCol) const;
     Qt::Alignment ColumnAlignment(int nCol) const;
@@ -162,6 +191,10 @@ public:
     void SetRedraw(bool bRedraw);
     bool IsRedrawOn() const { return updatesEnabled(); }
 
+    // The texts of a cell as the list shows them (the owner's, for a row
+    // whose texts the owner keeps).
+    QString CellText(int nItem, int nSubItem) const;
+
 protected:
     void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -170,18 +203,44 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    friend class StyledListModel;
+    // One row: item data, texts (none when the owner keeps them) and styles.
+    struct Row
+    {
+        std::uintptr_t userData = 0;
+        std::unique_ptr<ListCellStyle> record;  // made when a style is first set or asked for
+        std::vector<QString> texts;             // one a column, or none
+        bool hasUserData = false;
+        bool ownerTexts = false;
+    };
+
     void DrawGridLines();
     // A click that misses the selectable part: a cell right of column 0
     // without full-row select.
     bool MissesSelectablePart(const QPoint& pos) const;
 
-    ListCellStyle* RowRecord(int nItem) const;
+    bool IsRowSelected(int nItem) const;
+    // The style of a cell as kept, without making one (nullptr: none yet).
+    ListCellStyle* FindCellStyle(int nItem, int nSubItem) const;
+    Row* RowAt(int nItem);
+    const Row* RowAt(int nItem) const;
+    // Rows added while redraw is off are told to the view in one step, here.
+    void AnnounceRows();
+    int InsertRow(int nItem, Row row);
+    QModelIndex IndexOf(int nItem, int nSubItem) const;
+    void CellChanged(int nItem, int nSubItem);
     void RedrawItem(int nItem);
     const QFont& BaseFont();
     QFont CreateStyleFont(unsigned flags);
     QFont MergeFonts(const QFont* cell, const QFont* row, const QFont* column);
 
+    StyledListModel* m_model;
+    std::vector<Row> m_rows;
+    // The rows the view knows of: the first m_nShownRows of m_rows.
+    int m_nShownRows = 0;
+    OwnerTextFunc m_ownerTexts;
     int m_nColumns = 0;
+    std::vector<QString> m_headings;
     std::vector<int> m_columnFormats;
     std::vector<std::unique_ptr<ListCellStyle>> m_columnStyles;
     std::optional<QFont> m_baseFont;

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -493,13 +494,14 @@ void CDialog::ConnectNotifications(int id, QWidget* w)
         connect(own, &CComboBox::listClosedUp, this, [this, id] { Notify(id, CBN_CLOSEUP); });
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         connect(combo, &QComboBox::activated, this, [this, id] { Notify(id, CBN_SELCHANGE); });
-    } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
-        connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, id] { Notify(id, LVN_ITEMCHANGED); });
+    } else if (auto* tree = qobject_cast<QTreeView*>(w)) {
+        connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, id] { Notify(id, LVN_ITEMCHANGED); });
         connect(tree->header(), &QHeaderView::sectionClicked, this, [this, id](int column) {
             Notify(id, LVN_COLUMNCLICK, {-1, column});
         });
-        connect(tree, &QTreeWidget::itemClicked, this, [this, id] { Notify(id, NM_CLICK); });
-        connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, id] { Notify(id, NM_DBLCLK); });
+        connect(tree, &QAbstractItemView::clicked, this, [this, id] { Notify(id, NM_CLICK); });
+        connect(tree, &QAbstractItemView::doubleClicked, this, [this, id] { Notify(id, NM_DBLCLK); });
     }
 }
 

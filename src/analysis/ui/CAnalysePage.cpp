@@ -226,6 +226,13 @@ bool CAnalysePage::OnInitDialog()
     g_pfnBinomialMessage = &ShowBinomialMessage;
 
     m_listResults.SetExtendedStyle(kRowListStyle);
+    // The list shows the texts the page keeps for sorting and the win table's page.
+    m_listResults.SetOwnerTexts([this](std::uintptr_t key, int column) {
+        return key < m_rowTexts.size() && column >= 0 &&
+                       static_cast<std::size_t>(column) < ListRowTexts{}.size()
+                   ? Utf8(m_rowTexts[key][static_cast<std::size_t>(column)])
+                   : QString();
+    });
     m_progress.SetBitmap(kIconProgressFill, true);
     m_progress.SetRange(0, 99);
     m_progress.SetStep(2);
@@ -357,15 +364,11 @@ void CAnalysePage::RecreateList(const ListColumns& columns)
                                    column.width);
 }
 
-int CAnalysePage::AppendRow(const ListRowTexts& texts, int nColumns)
+int CAnalysePage::AppendRow(ListRowTexts texts)
 {
-    const int row = m_listResults.GetItemCount();
     const std::size_t key = m_rowTexts.size();
-    m_rowTexts.push_back(texts);
-    m_listResults.InsertItem(LVIF_TEXT | LVIF_PARAM, row, Utf8(texts[0]), 0, 0, 0, key);
-    for (int c = 1; c < nColumns && c < static_cast<int>(texts.size()); ++c)
-        m_listResults.SetItemText(row, c, Utf8(texts[static_cast<std::size_t>(c)]));
-    return row;
+    m_rowTexts.push_back(std::move(texts));
+    return m_listResults.InsertOwnerItem(m_listResults.GetItemCount(), key);
 }
 
 void CAnalysePage::AppendTableRows(const AnalysisTable& table)
@@ -374,7 +377,7 @@ void CAnalysePage::AppendTableRows(const AnalysisTable& table)
         ListRowTexts row;
         row[0] = texts[0];
         row[1] = texts[1];
-        AppendRow(row, 2);
+        AppendRow(std::move(row));
     }
 }
 
@@ -438,14 +441,14 @@ void CAnalysePage::OnShowSystem()
         return;
     ShowCaptions(CAnalysePageModel::CaptionForm::kA, system.nSystemNumbers, system.RowCount(),
                  system.nNumbersPerRow);
-    const SystemListing listing = BuildSystemListing(ResultPage::kAnalyse, m_bGrafisch, system.rows,
-                                                     system.sixNumberRows, system.nNumbersPerRow);
+    SystemListing listing = BuildSystemListing(ResultPage::kAnalyse, m_bGrafisch, system.rows,
+                                               system.sixNumberRows, system.nNumbersPerRow);
     RecreateList(listing.columns);
-    const int nColumns = static_cast<int>(listing.columns.columns.size());
     m_listResults.SetRedraw(false);
-    m_rowTexts.reserve(listing.rows.size());
-    for (const ListRowTexts& texts : listing.rows) {
-        const int row = AppendRow(texts, nColumns);
+    // The page keeps the listing's texts; the list shows them from there.
+    m_rowTexts = std::move(listing.rows);
+    for (std::size_t key = 0; key < m_rowTexts.size(); ++key) {
+        const int row = m_listResults.InsertOwnerItem(static_cast<int>(key), key);
         if (listing.crossCellFlags != 0)
             m_listResults.SetCellStyleFlags(row, 1, static_cast<unsigned>(listing.crossCellFlags), false);
     }
@@ -649,7 +652,6 @@ void CAnalysePage::OnWinTable()
     const std::string title = GetMainTitle();
     const int nSystemNumbers = input.SystemNumberCount();
     const ListColumns columns = WinTableColumns(bSummary);
-    const int nColumns = static_cast<int>(columns.columns.size());
     const int lastCountColumn = bSummary ? 5 : 8;
     RecreateList(columns);
     ShowCaptions(CAnalysePageModel::CaptionForm::kC, nSystemNumbers, input.nRows, 6);
@@ -669,8 +671,7 @@ void CAnalysePage::OnWinTable()
                 lastDrain = now;
             }
             const WinPattern& pattern = g_winPatterns[static_cast<std::size_t>(i)];
-            const int row =
-                AppendRow(WinTableRowTexts(bSummary, r, stage.label, i, count, pattern, total), nColumns);
+            const int row = AppendRow(WinTableRowTexts(bSummary, r, stage.label, i, count, pattern, total));
             if (pattern.SameCounts(WinPattern{}))
                 for (int c = 2; c <= lastCountColumn; ++c)
                     m_listResults.SetCellStyleFlags(row, c, ListCellStyle::kStrikeOut, false);
@@ -733,7 +734,6 @@ void CAnalysePage::OnCheckWin()
     Platform::MessageBeep();
     const ListColumns columns = WinCheckColumns();
     RecreateList(columns);
-    const int nColumns = static_cast<int>(columns.columns.size());
     m_listResults.SetRedraw(false);
     CLongWork work(&m_progress, nullptr);
     AnalysisCallbacks cb = work.Callbacks();
@@ -741,8 +741,8 @@ void CAnalysePage::OnCheckWin()
     WinCheckResult result;
     const int rc = RunWinCheck(rows, nNumbersPerRow == 7, draw, cb, result);
     if (rc == kAnalysisOk) {
-        for (const WinCheckRow& listed : result.listed) {
-            const int row = AppendRow(listed.texts, nColumns);
+        for (WinCheckRow& listed : result.listed) {
+            const int row = AppendRow(std::move(listed.texts));
             MarkDrawCells(m_listResults, row, listed.marks, false);
         }
     }

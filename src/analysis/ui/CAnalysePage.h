@@ -83,7 +83,7 @@ private:
     // --- the list ---
     void RecreateList(const ListColumns& columns);
     // Appends a row: its texts are kept, the row refers to them.
-    int AppendRow(const ListRowTexts& texts, int nColumns);
+    int AppendRow(ListRowTexts texts);
     void AppendTableRows(const AnalysisTable& table);
     // A two-column table in place of what the list shows.
     void ShowTable(CLongWork& work, const AnalysisTable& table);

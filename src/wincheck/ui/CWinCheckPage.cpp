@@ -110,15 +110,8 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const int row = index.row();
-        ListCellStyle* cell = m_list->CellStyle(row, index.column());
-        ListCellStyle* rowRecord = m_list->CellStyle(row, 0);
-        if (!cell || !rowRecord) {
-            QStyledItemDelegate::paint(p, option, index);
-            return;
-        }
         const bool selected = option.state & QStyle::State_Selected;
-        const auto style = m_list->ResolveCellStyle(row, cell, rowRecord->rowStyle.get(),
-                                                    m_list->ColumnStyle(index.column()), selected);
+        const auto style = m_list->DrawnCellStyle(row, index.column(), selected);
         p->save();
         p->fillRect(option.rect, ToQColor(style.bkColor));
         p->setPen(ToQColor(style.textColor));
@@ -127,7 +120,7 @@ public:
         const int viewportLeft = m_list->viewport()->geometry().left();
         const int scrolled = m_list->visualRect(m_list->model()->index(row, 0)).left();
         int x = kFirstSlot - viewportLeft + scrolled;
-        const QString text = index.data(Qt::DisplayRole).toString();
+        const QString text = m_list->CellText(row, index.column());
         for (qsizetype i = 0; i < text.size(); x += kPitch) {
             if (text[i] == QLatin1Char('x')) {
                 p->drawText(QRect(x, option.rect.top(), kPitch + 1, option.rect.height()), Qt::AlignCenter,
@@ -217,6 +210,13 @@ bool CWinCheckPage::OnInitDialog()
     CDialog::OnInitDialog();
 
     m_listResults.SetExtendedStyle(kRowListStyles);
+    // The list shows the texts the page keeps for sorting: each row's item
+    // data points at its entry.
+    m_listResults.SetOwnerTexts([](std::uintptr_t texts, int column) {
+        return column >= 0 && static_cast<std::size_t>(column) < std::tuple_size_v<RowTexts>
+                   ? Utf8((*reinterpret_cast<const RowTexts*>(texts))[static_cast<std::size_t>(column)])
+                   : QString();
+    });
     // The totals in bold 20-pixel letters, smaller where an amount needs it.
     for (int id : {IDC_WINCHECK_WINNINGS, IDC_WINCHECK_EXPENSES}) {
         auto* edit = Item<QLineEdit>(id);
@@ -366,8 +366,8 @@ void CWinCheckPage::OnShowSystem()
     m_strExpenses = m_model.CostsText();
     SetDlgItemText(IDC_WINCHECK_EXPENSES, Utf8(m_strExpenses));
 
-    const SystemListing listing = BuildSystemListing(ResultPage::kWinCheck, m_bGrafisch, system.rows,
-                                                     system.sixNumberRows, system.nNumbersPerRow);
+    SystemListing listing = BuildSystemListing(ResultPage::kWinCheck, m_bGrafisch, system.rows,
+                                               system.sixNumberRows, system.nNumbersPerRow);
     RecreateList(listing.columns.bHeader, listing.layout == SystemLayout::kCrossScheme);
     m_listResults.SetRedraw(false);
     const int nColumns = static_cast<int>(listing.columns.columns.size());
@@ -378,15 +378,10 @@ void CWinCheckPage::OnShowSystem()
     m_rowTexts.assign(listing.rows.size(), RowTexts{});
     for (std::size_t r = 0; r < listing.rows.size(); ++r)
         for (std::size_t c = 0; c < m_rowTexts[r].size(); ++c)
-            m_rowTexts[r][c] = listing.rows[r][c];
-    for (int r = 0; r < static_cast<int>(m_rowTexts.size()); ++r) {
-        const RowTexts& texts = m_rowTexts[static_cast<std::size_t>(r)];
-        const auto itemData = reinterpret_cast<std::uintptr_t>(&texts);
-        m_listResults.InsertItem(LVIF_TEXT | LVIF_PARAM, r, Utf8(texts[0]), 0, 0, 0, itemData);
-        for (int c = 1; c < nColumns; ++c)
-            m_listResults.SetItemText(r, c, Utf8(texts[static_cast<std::size_t>(c)]));
-        m_listResults.SetItemData(r, itemData);
-    }
+            m_rowTexts[r][c] = std::move(listing.rows[r][c]);
+    for (int r = 0; r < static_cast<int>(m_rowTexts.size()); ++r)
+        m_listResults.InsertOwnerItem(
+            r, reinterpret_cast<std::uintptr_t>(&m_rowTexts[static_cast<std::size_t>(r)]));
     m_listResults.SetRedraw(true);
     EnableActionButtons(true);
 }
@@ -407,7 +402,7 @@ void CWinCheckPage::OnCalculateWinnings()
     }
     const bool bSeven = system.nNumbersPerRow == 7;
     // Everything the run reads is copied here: a click while the list fills changes none of it.
-    const WinResult result = m_model.CalculateWinnings(
+    WinResult result = m_model.CalculateWinnings(
         std::vector<SystemRow>(system.sixNumberRows.begin(), system.sixNumberRows.end()), bSeven);
     // The costs and the caption, and a draw that the zero-quota rule loaded.
     ShowModel();
@@ -429,7 +424,7 @@ void CWinCheckPage::OnCalculateWinnings()
     m_rowTexts.assign(result.listed.size(), RowTexts{});
     const std::int64_t nRows = static_cast<std::int64_t>(system.sixNumberRows.size());
     for (std::size_t w = 0; w < result.listed.size(); ++w) {
-        const WinningRow& row = result.listed[w];
+        WinningRow& row = result.listed[w];
         const int p = static_cast<int>((row.position - 1) * 100 / nRows);
         if (p % 5 == 4) {
             Platform::DrainEvents();
@@ -439,13 +434,9 @@ void CWinCheckPage::OnCalculateWinnings()
         }
         RowTexts& texts = m_rowTexts[w];
         for (std::size_t c = 0; c < texts.size(); ++c)
-            texts[c] = row.texts[c];
-        const int item = static_cast<int>(w);
-        const auto itemData = reinterpret_cast<std::uintptr_t>(&texts);
-        m_listResults.InsertItem(LVIF_TEXT | LVIF_PARAM, item, Utf8(texts[0]), 0, 0, 0, itemData);
-        for (int c = 1; c <= 7; ++c)
-            m_listResults.SetItemText(item, c, Utf8(texts[static_cast<std::size_t>(c)]));
-        m_listResults.SetItemData(item, itemData);
+            texts[c] = std::move(row.texts[c]);
+        const int item =
+            m_listResults.InsertOwnerItem(static_cast<int>(w), reinterpret_cast<std::uintptr_t>(&texts));
         MarkDrawCells(m_listResults, item, row.marks, true);
         if (!row.sixMessage.empty())
             Platform::MessageBox(Utf8(row.sixMessage));
