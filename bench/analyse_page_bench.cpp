@@ -1,28 +1,33 @@
-// Speed of the Analyse page from click to finished list, next to the
-// computation alone: the detail win table, the system test and the 3-er
-// guarantee check of the wheel of 49 numbers in 1,259 rows (a fixed random
-// system of that shape while the wheel's table is not there), and "Anzeigen"
-// of a system of 50,000 rows. Runs on the offscreen platform; the page's
-// outside effects are replaced by silent ones.
+// The Analyse page from click to finished list, each action beside a plain
+// loop of the same work without the page:
+// - "Anzeigen" of a system of 50,000 rows, plain and with "Grafisch" ticked
+//   (the cross scheme); the loop builds the same listing (BuildSystemListing)
+//   and makes every cell text the list shows into a QString, kept in a plain
+//   vector;
+// - the detail win table of the wheel of 49 numbers in 1,259 rows (a fixed
+//   random system of that shape while the wheel's table is not there), beside
+//   the computation alone;
+// - the system test beside the computation alone, and the 3-er guarantee
+//   check.
+// Each click replaces the list of the click before, as a second click of the
+// user does. gap_ms, bytes_per_row and rows are explained in PageBench.h.
+// Runs on the offscreen platform; the page's outside effects are silent.
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include <QWidget>
+#include <QString>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "BenchSystems.h"
+#include "PageBench.h"
 #include "analysis/AnalysisSnapshot.h"
 #include "analysis/GuaranteeCheck.h"
+#include "analysis/ResultListTexts.h"
 #include "analysis/SystemTest.h"
 #include "analysis/WinTable.h"
 #include "analysis/ui/AnalysePageTemplate.h"
 #include "analysis/ui/CAnalysePage.h"
-#include "platform/Platform.h"
 #include "system/CurrentSystem.h"
 
 namespace {
@@ -32,48 +37,91 @@ void MakeCurrent(const std::vector<SystemRow>& rows)
     PublishGeneratedSystem(rows, 49, "bench");
 }
 
-// The page in a window of its own, with silent outside effects; the current
-// folder is a temporary one, where the win table's page is written.
-struct BenchPage
+using AnalysePage = BenchPage<CAnalysePage>;
+
+// Ticks or clears "Grafisch" as the user does: the check, then its click.
+bool SetGrafisch(AnalysePage& bp, bool bTicked)
 {
-    BenchPage()
-    {
-        auto& s = Platform::Seams();
-        s.messageBox = [](const QString&, unsigned) { return IDOK; };
-        s.abortKeyDown = [] { return false; };
-        s.drainEvents = [] { QCoreApplication::processEvents(); };
-        s.messageBeep = [](unsigned) {};
-        std::filesystem::current_path(dir.path().toStdString());
-        page.Create(&host);
-        page.show();
-        host.show();
-        QCoreApplication::processEvents();
-    }
-    void Click(int id) { page.SendCommand(id); }
-
-    QTemporaryDir dir;
-    QWidget host;
-    CAnalysePage page;
-};
-
-// Made at the first page benchmark; main ends it while the application
-// object still exists (a page must not outlive it).
-std::unique_ptr<BenchPage> g_page;
-
-BenchPage& Page()
-{
-    if (!g_page)
-        g_page = std::make_unique<BenchPage>();
-    return *g_page;
+    bp.page.CheckDlgButton(IDC_ANALYSE_GRAFISCH, bTicked ? 1 : 0);
+    bp.page.SendCommand(IDC_ANALYSE_GRAFISCH);
+    return bp.page.IsDlgButtonChecked(IDC_ANALYSE_GRAFISCH) == (bTicked ? 1 : 0);
 }
+
+// A page that has run `buttonId` once on `warmUp`, then gets `system`.
+void PrepareAction(AnalysePage& bp, int buttonId, const std::vector<SystemRow>& warmUp,
+                   const std::vector<SystemRow>& system)
+{
+    MakeCurrent(warmUp);
+    bp.Click(buttonId);
+    MakeCurrent(system);
+}
+
+// ------------------------------------------------------------------ Anzeigen
+
+void PageShowSystem(benchmark::State& state, bool bGrafisch)
+{
+    AnalysePage bp;
+    if (!SetGrafisch(bp, bGrafisch)) {
+        state.SkipWithError("Grafisch could not be set");
+        return;
+    }
+    PrepareAction(bp, IDC_ANALYSE_SHOW_SYSTEM, RandomSystem(12, 49, 12), RandomSystem(50000, 49, 50000));
+    BenchClicks(state, bp, IDC_ANALYSE_SHOW_SYSTEM, ListProbe(bp.List(IDC_ANALYSE_RESULTS)), 50000);
+}
+
+// "Anzeigen" without the page: the listing of the current system and every
+// shown cell text as a QString.
+void LoopShowSystem(benchmark::State& state, bool bGrafisch)
+{
+    MakeCurrent(RandomSystem(50000, 49, 50000));
+    BenchLoop(state, [bGrafisch] {
+        const CurrentSystemView system = CurrentSystem();
+        const SystemListing listing = BuildSystemListing(ResultPage::kAnalyse, bGrafisch ? 1 : 0, system.rows,
+                                                         system.sixNumberRows, system.nNumbersPerRow);
+        const std::size_t nColumns = listing.columns.columns.size();
+        LoopOutput out;
+        out.texts.reserve(listing.rows.size() * nColumns);
+        for (const ListRowTexts& row : listing.rows)
+            for (std::size_t c = 0; c < nColumns; ++c)
+                out.texts.push_back(QString::fromStdString(row[c]));
+        out.rows = static_cast<int>(listing.rows.size());
+        return out;
+    });
+}
+
+void BM_PageShowSystem50000(benchmark::State& state)
+{
+    PageShowSystem(state, false);
+}
+BENCHMARK(BM_PageShowSystem50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_LoopShowSystem50000(benchmark::State& state)
+{
+    LoopShowSystem(state, false);
+}
+BENCHMARK(BM_LoopShowSystem50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_PageShowSystemGrafisch50000(benchmark::State& state)
+{
+    PageShowSystem(state, true);
+}
+BENCHMARK(BM_PageShowSystemGrafisch50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_LoopShowSystemGrafisch50000(benchmark::State& state)
+{
+    LoopShowSystem(state, true);
+}
+BENCHMARK(BM_LoopShowSystemGrafisch50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// ------------------------------------------------------------- the win table
 
 void BM_PageWinTableDetail(benchmark::State& state)
 {
-    MakeCurrent(Wheel49());
-    for (auto _ : state)
-        Page().Click(IDC_ANALYSE_WIN_TABLE);
+    AnalysePage bp;
+    PrepareAction(bp, IDC_ANALYSE_WIN_TABLE, RandomSystem(12, 49, 12), Wheel49());
+    BenchClicks(state, bp, IDC_ANALYSE_WIN_TABLE, ListProbe(bp.List(IDC_ANALYSE_RESULTS)));
 }
-BENCHMARK(BM_PageWinTableDetail)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PageWinTableDetail)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_CoreWinTableDetail(benchmark::State& state)
 {
@@ -82,23 +130,17 @@ void BM_CoreWinTableDetail(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(RunWinTable(in, false, 0, AnalysisCallbacks{}, nullptr));
 }
-BENCHMARK(BM_CoreWinTableDetail)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CoreWinTableDetail)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void BM_PageShowSystem50000(benchmark::State& state)
-{
-    MakeCurrent(RandomSystem(50000, 49, 50000));
-    for (auto _ : state)
-        Page().Click(IDC_ANALYSE_SHOW_SYSTEM);
-}
-BENCHMARK(BM_PageShowSystem50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// --------------------------------------------- system test and guarantee check
 
 void BM_PageSystemTest(benchmark::State& state)
 {
-    MakeCurrent(Wheel49());
-    for (auto _ : state)
-        Page().Click(IDC_ANALYSE_SYSTEM_TEST);
+    AnalysePage bp;
+    PrepareAction(bp, IDC_ANALYSE_SYSTEM_TEST, RandomSystem(12, 49, 12), Wheel49());
+    BenchClicks(state, bp, IDC_ANALYSE_SYSTEM_TEST, ListProbe(bp.List(IDC_ANALYSE_RESULTS)));
 }
-BENCHMARK(BM_PageSystemTest)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PageSystemTest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_CoreSystemTest(benchmark::State& state)
 {
@@ -108,26 +150,19 @@ void BM_CoreSystemTest(benchmark::State& state)
         benchmark::DoNotOptimize(RunSystemTestOnCurrentSystem(AnalysisCallbacks{}, tallies));
     }
 }
-BENCHMARK(BM_CoreSystemTest)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CoreSystemTest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_PageGuarantee3(benchmark::State& state)
 {
-    MakeCurrent(Wheel49());
-    for (auto _ : state)
-        Page().Click(IDC_ANALYSE_GUARANTEE3);
+    AnalysePage bp;
+    PrepareAction(bp, IDC_ANALYSE_GUARANTEE3, RandomSystem(12, 49, 12), Wheel49());
+    BenchClicks(state, bp, IDC_ANALYSE_GUARANTEE3, ListProbe(bp.List(IDC_ANALYSE_RESULTS)));
 }
-BENCHMARK(BM_PageGuarantee3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PageGuarantee3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_page.reset();
-    return 0;
+    return RunPageBenchmarks(argc, argv);
 }
