@@ -73,7 +73,9 @@ int CBitmapProgressCtrl::SetPos(int nPos)
         nPos = m_nUpper;
     m_nPos = nPos;
     QProgressBar::setValue(nPos);
-    update();
+    // A long run sets the same place again and again: only a new one is drawn.
+    if (nPos != previous)
+        update();
     return previous;
 }
 

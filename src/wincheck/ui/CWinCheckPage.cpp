@@ -375,6 +375,7 @@ void CWinCheckPage::OnShowSystem()
         const ListColumn& column = listing.columns.columns[static_cast<std::size_t>(c)];
         m_listResults.InsertColumn(c, Utf8(column.heading), column.align, column.width);
     }
+    m_winningRows.clear();
     m_rowTexts.assign(listing.rows.size(), RowTexts{});
     for (std::size_t r = 0; r < listing.rows.size(); ++r)
         for (std::size_t c = 0; c < m_rowTexts[r].size(); ++c)
@@ -421,10 +422,12 @@ void CWinCheckPage::OnCalculateWinnings()
                                bSeven ? kGewinnWidthSeven : kGewinnWidthSix);
     m_listResults.SetRedraw(false);
 
-    m_rowTexts.assign(result.listed.size(), RowTexts{});
+    // The page keeps the listed rows as the run made them; the list shows their texts.
+    m_rowTexts.clear();
+    m_winningRows = std::move(result.listed);
     const std::int64_t nRows = static_cast<std::int64_t>(system.sixNumberRows.size());
-    for (std::size_t w = 0; w < result.listed.size(); ++w) {
-        WinningRow& row = result.listed[w];
+    for (std::size_t w = 0; w < m_winningRows.size(); ++w) {
+        const WinningRow& row = m_winningRows[w];
         const int p = static_cast<int>((row.position - 1) * 100 / nRows);
         if (p % 5 == 4) {
             Platform::DrainEvents();
@@ -432,11 +435,8 @@ void CWinCheckPage::OnCalculateWinnings()
                 break;
             m_progress.SetPos(p);
         }
-        RowTexts& texts = m_rowTexts[w];
-        for (std::size_t c = 0; c < texts.size(); ++c)
-            texts[c] = std::move(row.texts[c]);
         const int item =
-            m_listResults.InsertOwnerItem(static_cast<int>(w), reinterpret_cast<std::uintptr_t>(&texts));
+            m_listResults.InsertOwnerItem(static_cast<int>(w), reinterpret_cast<std::uintptr_t>(&row.texts));
         MarkDrawCells(m_listResults, item, row.marks, true);
         if (!row.sixMessage.empty())
             Platform::MessageBox(Utf8(row.sixMessage));

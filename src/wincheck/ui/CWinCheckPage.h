@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "controls/ButtonLook.h"
@@ -93,8 +94,11 @@ private:
     std::string m_strStake;
     int m_bGrafisch = 0;
 
-    // The texts of the listed rows; each list row's item data points at its entry.
+    // The texts of the listed rows, of "Anzeigen" or of the winning rows of
+    // "&Gewinn?!"; each list row's item data points at its row's texts.
     std::vector<RowTexts> m_rowTexts;
+    std::vector<WinningRow> m_winningRows;
+    static_assert(std::is_same_v<decltype(WinningRow::texts), RowTexts>);
     // The entries of the date list as last shown.
     std::vector<std::string> m_shownDateList;
     bool m_bDownloading = false;
