@@ -1,5 +1,4 @@
 #include <QHeaderView>
-#include <QTreeWidget>
 
 #include <ctime>
 #include <filesystem>
@@ -74,8 +73,8 @@ protected:
     QStringList Headings()
     {
         QStringList out;
-        for (int c = 0; c < List()->columnCount(); ++c)
-            out << List()->headerItem()->text(c);
+        for (int c = 0; c < List()->model()->columnCount(); ++c)
+            out << List()->model()->headerData(c, Qt::Horizontal).toString();
         return out;
     }
     void EnterDraw(const std::array<int, 7>& draw)

@@ -23,6 +23,19 @@ void Fill(CStyledListCtrl& list, int rows)
     }
 }
 
+// Selects or deselects a whole row, as a click or the owner does.
+void SelectRow(CStyledListCtrl& list, int row, bool select)
+{
+    list.selectionModel()->select(
+        list.model()->index(row, 0),
+        (select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
+}
+
+bool RowSelected(const CStyledListCtrl& list, int row)
+{
+    return list.selectionModel()->isRowSelected(row);
+}
+
 }  // namespace
 
 TEST(StyledList, RowsAlternateWhiteAndGrey)
@@ -166,7 +179,7 @@ TEST(StyledList, ColumnsAndDeletion)
     EXPECT_EQ(list.CellStyle(0, 0)->cells[1]->bkColor, 0x111111u)
         << "a record inserted before column 0 goes first";
     EXPECT_EQ(list.GetItemText(0, 1), "1") << "the texts moved right";
-    EXPECT_EQ(list.headerItem()->text(1), "Nr");
+    EXPECT_EQ(list.model()->headerData(1, Qt::Horizontal).toString(), "Nr");
     EXPECT_EQ(list.InsertColumn(-1, QStringLiteral("x"), 0, -1, -1), -1);
     EXPECT_EQ(list.InsertColumn(99, QStringLiteral("Ende"), 0, -1, -1), 5);
 
@@ -187,7 +200,7 @@ TEST(StyledList, PaintsRowsCellsAndSelection)
     QCoreApplication::processEvents();
     const QImage img = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     auto at = [&](int row, int col) {
-        const QRect r = list.visualItemRect(list.topLevelItem(row));
+        const QRect r = list.visualRect(list.model()->index(row, 0));
         const int x = list.header()->sectionViewportPosition(col) + 2;
         return PixelAt(img, x, r.center().y());
     };
@@ -195,12 +208,12 @@ TEST(StyledList, PaintsRowsCellsAndSelection)
     EXPECT_EQ(at(1, 0), 0xE8E5E8u);
     EXPECT_EQ(at(2, 0), 0xFFFFFFu);
     EXPECT_EQ(at(2, 1), 0x6ECC00u);
-    list.topLevelItem(1)->setSelected(true);
+    SelectRow(list, 1, true);
     QCoreApplication::processEvents();
     const QImage sel = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect r = list.visualItemRect(list.topLevelItem(1));
+    const QRect r = list.visualRect(list.model()->index(1, 0));
     EXPECT_EQ(PixelAt(sel, 2, r.center().y()), GetSysColor(COLOR_HIGHLIGHT));
-    EXPECT_TRUE(list.topLevelItem(1)->isSelected()) << "still selected after painting";
+    EXPECT_TRUE(RowSelected(list, 1)) << "still selected after painting";
 }
 
 namespace {
@@ -252,16 +265,16 @@ TEST(StyledList, FullRowSelectShowsAndTakesTheWholeRow)
     CStyledListCtrl& list = shown.page.list;
     Fill(list, 3);
     for (int i = 0; i < 3; ++i)
-        list.topLevelItem(i)->setSelected(false);
+        SelectRow(list, i, false);
     for (const bool fullRow : {true, false}) {
         list.SetExtendedStyle(fullRow ? LVS_EX_FULLROWSELECT : 0u);
         list.clearSelection();
         // A click on the second cell of row 1.
         ClickAt(list.viewport(), CellRect(list, 1, 1).center());
-        EXPECT_EQ(list.topLevelItem(1)->isSelected(), fullRow) << "full row " << fullRow;
+        EXPECT_EQ(RowSelected(list, 1), fullRow) << "full row " << fullRow;
         // A click on the first cell always selects.
         ClickAt(list.viewport(), CellRect(list, 2, 0).center());
-        ASSERT_TRUE(list.topLevelItem(2)->isSelected());
+        ASSERT_TRUE(RowSelected(list, 2));
         const QImage img = ViewportImage(list);
         const QRect second = CellRect(list, 2, 1);
         EXPECT_EQ(PixelAt(img, second.left() + 2, second.top() + 2) == GetSysColor(COLOR_HIGHLIGHT), fullRow)

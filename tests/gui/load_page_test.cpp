@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <fstream>
 #include <memory>
@@ -91,7 +91,7 @@ protected:
     }
 
     CLoadPage& Page() { return *m_page; }
-    QTreeWidget* List() { return m_page->Item<QTreeWidget>(IDC_LOAD_FILE_INFO); }
+    QTreeView* List() { return m_page->Item<QTreeView>(IDC_LOAD_FILE_INFO); }
     QString Text(int id) { return m_page->GetDlgItemText(id); }
     bool Enabled(int id) { return m_page->IsDlgItemEnabled(id); }
     QString Title() { return QString::fromStdString(GetMainTitle()); }
@@ -106,13 +106,13 @@ protected:
     QStringList Column(int column)
     {
         QStringList out;
-        for (int i = 0; i < List()->topLevelItemCount(); ++i)
-            out << List()->topLevelItem(i)->text(column);
+        for (int i = 0; i < List()->model()->rowCount(); ++i)
+            out << List()->model()->index(i, column).data().toString();
         return out;
     }
     QString ShownFileName()
     {
-        return List()->topLevelItemCount() > 0 ? List()->topLevelItem(0)->text(1) : QString();
+        return List()->model()->rowCount() > 0 ? List()->model()->index(0, 1).data().toString() : QString();
     }
 
     void ExpectStepping(bool enabled)
@@ -150,10 +150,10 @@ TEST_F(LoadPageTest, StartsWithNothingToStepOrApply)
     EXPECT_EQ(Text(IDC_LOAD_TOP10_NUMBER_10), "10");
 
     ASSERT_NE(List(), nullptr);
-    EXPECT_EQ(List()->topLevelItemCount(), 0);
-    ASSERT_EQ(List()->columnCount(), 2);
-    EXPECT_EQ(List()->headerItem()->text(0), QString(25, ' ') + "Parameter");
-    EXPECT_EQ(List()->headerItem()->text(1), QString(23, ' ') + "Wert");
+    EXPECT_EQ(List()->model()->rowCount(), 0);
+    ASSERT_EQ(List()->model()->columnCount(), 2);
+    EXPECT_EQ(List()->model()->headerData(0, Qt::Horizontal).toString(), QString(25, ' ') + "Parameter");
+    EXPECT_EQ(List()->model()->headerData(1, Qt::Horizontal).toString(), QString(23, ' ') + "Wert");
     EXPECT_EQ(List()->columnWidth(0), 200);
     EXPECT_EQ(List()->columnWidth(1), 212);
     EXPECT_EQ(List()->selectionMode(), QAbstractItemView::SingleSelection);
@@ -255,7 +255,7 @@ TEST_F(LoadPageTest, OneGoodFileIsAppliedAtOnce)
     ExpectHints(true);
 
     // The file information: 19 rows; the Linux path splits at '/'.
-    ASSERT_EQ(List()->topLevelItemCount(), kFileInfoPairs);
+    ASSERT_EQ(List()->model()->rowCount(), kFileInfoPairs);
     const QStringList labels = Column(0);
     const QStringList values = Column(1);
     EXPECT_EQ(labels[0], "Dateiname");
@@ -298,7 +298,7 @@ TEST_F(LoadPageTest, BackAndNextStepThroughTheChoiceUntilApplied)
     EXPECT_EQ(Text(IDC_LOAD_APPLY), QString::fromUtf8("Übernommen!"));
     ExpectStepping(false);
     ExpectHints(true);
-    EXPECT_EQ(List()->topLevelItemCount(), kFileInfoPairs);
+    EXPECT_EQ(List()->model()->rowCount(), kFileInfoPairs);
 
     // A later choice enables Übernehmen again under its new caption.
     Choose({Fixture("three.iiv"), Fixture("full8.iiv")});
@@ -315,7 +315,7 @@ TEST_F(LoadPageTest, CancelledDialogNeverLetsBackOrNextLeaveTheChoice)
     EXPECT_EQ(m_nOpenDialogs, 1);
     EXPECT_EQ(Text(IDC_LOAD_LOAD), "Load");
     ExpectStepping(false);
-    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    EXPECT_EQ(List()->model()->rowCount(), 0);
 
     // Cancelled after a choice of two: the earlier choice stays steppable.
     Choose({Fixture("six_crlf.iiv"), Fixture("three.iiv")});
@@ -354,9 +354,9 @@ TEST_F(LoadPageTest, RefusedAndUnreadableFilesLeaveNoSystem)
         EXPECT_EQ(Text(IDC_LOAD_LOAD), "Load");
         EXPECT_FALSE(Enabled(IDC_LOAD_APPLY));
         ExpectHints(false);
-        ASSERT_EQ(List()->topLevelItemCount(), 1);
-        EXPECT_EQ(List()->topLevelItem(0)->text(0), QString::fromUtf8(c.title));
-        EXPECT_EQ(List()->topLevelItem(0)->text(1), QString::fromUtf8(c.detail));
+        ASSERT_EQ(List()->model()->rowCount(), 1);
+        EXPECT_EQ(List()->model()->index(0, 0).data().toString(), QString::fromUtf8(c.title));
+        EXPECT_EQ(List()->model()->index(0, 1).data().toString(), QString::fromUtf8(c.detail));
         EXPECT_TRUE(m_platform.messages.empty());
 
         m_platform.fileToSave = "x.iiv";
@@ -378,7 +378,7 @@ TEST_F(LoadPageTest, NextFromARefusedFileToAGoodOneMakesApplyUsableAgain)
     EXPECT_EQ(ShownFileName(), "six_crlf.iiv");
     EXPECT_TRUE(Enabled(IDC_LOAD_APPLY));
     ClickButton(Page(), IDC_LOAD_NEXT_FILE);
-    EXPECT_EQ(List()->topLevelItemCount(), 1);
+    EXPECT_EQ(List()->model()->rowCount(), 1);
     EXPECT_FALSE(Enabled(IDC_LOAD_APPLY));
     ExpectStepping(true);
     ClickButton(Page(), IDC_LOAD_PREV_FILE);
@@ -593,7 +593,7 @@ TEST_F(LoadPageTest, FileThatCannotBeWrittenIsReported)
 TEST_F(LoadPageTest, Top10MakesAGeneratedSystemThatSaveMarksSaved)
 {
     Choose({Fixture("six_crlf.iiv"), Fixture("three.iiv")});
-    ASSERT_EQ(List()->topLevelItemCount(), kFileInfoPairs);
+    ASSERT_EQ(List()->model()->rowCount(), kFileInfoPairs);
     m_platform.now = 1300000000;
     ClickButton(Page(), IDC_LOAD_TOP10);
 
@@ -608,7 +608,7 @@ TEST_F(LoadPageTest, Top10MakesAGeneratedSystemThatSaveMarksSaved)
                          IDC_LOAD_TOP10_NUMBER_10};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(Text(ids[i]), QString::fromStdString(g_systemName.substr(7 + 2 * i, 2))) << i;
-    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    EXPECT_EQ(List()->model()->rowCount(), 0);
     EXPECT_FALSE(Enabled(IDC_LOAD_APPLY));
     EXPECT_EQ(Text(IDC_LOAD_APPLY), QString::fromUtf8("Übernommen!"));
     ExpectStepping(false);
@@ -631,7 +631,7 @@ TEST_F(LoadPageTest, Top10MakesAGeneratedSystemThatSaveMarksSaved)
 TEST_F(LoadPageTest, HeaderClickSortsRowsByTheirBytes)
 {
     Choose({Fixture("three.iiv")});
-    ASSERT_EQ(List()->topLevelItemCount(), kFileInfoPairs);
+    ASSERT_EQ(List()->model()->rowCount(), kFileInfoPairs);
     EXPECT_EQ(m_page->Item<CStyledListCtrl>(IDC_LOAD_FILE_INFO)->GetExtendedStyle(),
               unsigned{LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB});
     QHeaderView* header = List()->header();
@@ -649,7 +649,7 @@ TEST_F(LoadPageTest, HeaderClickSortsRowsByTheirBytes)
     // Rows keep their label beside their value.
     const int nameRow = static_cast<int>(values.indexOf("three.iiv"));
     ASSERT_GE(nameRow, 0);
-    EXPECT_EQ(List()->topLevelItem(nameRow)->text(0), "Dateiname");
+    EXPECT_EQ(List()->model()->index(nameRow, 0).data().toString(), "Dateiname");
 
     clickHeader(0);
     const QStringList labels = Column(0);
@@ -718,9 +718,9 @@ TEST(LoadPageInMainWindow, FileShownStaysApplicableAfterAGeneratedSystem)
         ASSERT_EQ(dlg.windowTitle(), "3_3_8_0102030405060708* - KAVO");
 
         ClickTab(dlg.TabCtrl().TabBar(), 0);
-        auto* info = load->Item<QTreeWidget>(IDC_LOAD_FILE_INFO);
-        ASSERT_GT(info->topLevelItemCount(), 0);
-        EXPECT_EQ(info->topLevelItem(0)->text(1), "seven.iiv");
+        auto* info = load->Item<QTreeView>(IDC_LOAD_FILE_INFO);
+        ASSERT_GT(info->model()->rowCount(), 0);
+        EXPECT_EQ(info->model()->index(0, 1).data().toString(), "seven.iiv");
         EXPECT_EQ(load->GetDlgItemText(IDC_LOAD_APPLY), QString::fromUtf8("Übernehmen"));
         ClickButton(*load, IDC_LOAD_APPLY);
         EXPECT_EQ(dlg.windowTitle(), "seven.iiv - KAVO");

@@ -110,8 +110,9 @@ TEST_F(LongWorkTest, MarkedTableColoursRowZeroAndAShorterTableReplacesALongerOne
         work.Callbacks().Show(t);
         const auto style = List().ResolveCellStyle(0, List().CellStyle(0, 1), nullptr, nullptr, false);
         EXPECT_EQ(style.bkColor, c.color) << c.mark;
-        EXPECT_EQ(List().headerItem()->text(0), QStringLiteral("                         Parameter"));
-        EXPECT_EQ(List().headerItem()->text(1), QStringLiteral("Wert"));
+        EXPECT_EQ(List().model()->headerData(0, Qt::Horizontal).toString(),
+                  QStringLiteral("                         Parameter"));
+        EXPECT_EQ(List().model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Wert"));
     }
     AnalysisTable shorter;
     shorter.rows = {{"x", "y"}};
@@ -134,7 +135,7 @@ TEST_F(LongWorkTest, AListOfAnotherTableIsMadeAnewForTheInterimTable)
     EXPECT_EQ(List().GetColumnCount(), 2);
     ASSERT_EQ(List().GetItemCount(), 1);
     EXPECT_EQ(List().GetItemText(0, 0), QStringLiteral("a"));
-    EXPECT_EQ(List().headerItem()->text(1), QStringLiteral("Wert"));
+    EXPECT_EQ(List().model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Wert"));
 }
 
 TEST_F(LongWorkTest, WithoutControlsOnlyTheQueueAndTheKeysAreUsed)

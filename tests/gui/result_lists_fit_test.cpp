@@ -75,7 +75,7 @@ public:
             // column that the page paints with its own delegate is judged apart.
             if (head->sectionSize(c) == 0 || list.itemDelegateForColumn(c) != nullptr)
                 continue;
-            const QString heading = list.headerItem()->text(c);
+            const QString heading = list.model()->headerData(c, Qt::Horizontal).toString();
             if (!list.isHeaderHidden() && !heading.trimmed().isEmpty()) {
                 const int needed = m_widths.Width(head->font(), heading);
                 const int room = list.HeaderTextRect(c).width();
@@ -120,8 +120,8 @@ public:
         const int needed = m_widths.Width(list.CellFont(0, column), text);
         const int room = list.CellTextRect(0, column).width();
         if (needed > room)
-            Record(where, column, list.headerItem()->text(column), QStringLiteral("\"%1\"").arg(text), needed,
-                   room, 1);
+            Record(where, column, list.model()->headerData(column, Qt::Horizontal).toString(),
+                   QStringLiteral("\"%1\"").arg(text), needed, room, 1);
     }
 
     // Failure text: one line per cut column.

@@ -112,7 +112,8 @@ TEST(Screenshots, ControlsGallery)
     list.SetCellBkColor(3, 2, RGB(33, 124, 255), false);
     list.SetCellStyleFlags(3, 2, 0xF0, false);
     list.SetCellStyleFlags(0, 0, ListCellStyle::kBold | ListCellStyle::kItalic, false);
-    list.topLevelItem(4)->setSelected(true);
+    list.selectionModel()->select(list.model()->index(4, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCoreApplication::processEvents();
     shown.host.grab().save(QString::fromUtf8(dir) + QStringLiteral("/controls.png"));
 }

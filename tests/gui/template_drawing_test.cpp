@@ -2,7 +2,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cmath>
 #include <vector>
@@ -103,15 +103,15 @@ TEST_F(TemplateDrawingTest, EditsHaveAFrameOnlyWhenTheirStyleGivesAnEdge)
 TEST_F(TemplateDrawingTest, ListsWithoutColumnsShowNoHeaderSection)
 {
     for (const int id : {IDC_LIST, IDC_STYLED_LIST}) {
-        auto* list = Item<QTreeWidget>(id);
+        auto* list = Item<QTreeView>(id);
         ASSERT_NE(list, nullptr) << id;
-        EXPECT_EQ(list->columnCount(), 0) << id;
+        EXPECT_EQ(list->model()->columnCount(), 0) << id;
         EXPECT_EQ(list->header()->count(), 0) << id;
     }
     // The first column brings the first section.
     m_dlg->styledList.InsertColumn(0, QStringLiteral("Reihe"), LVCFMT_LEFT, 60);
     EXPECT_EQ(m_dlg->styledList.header()->count(), 1);
-    EXPECT_EQ(m_dlg->styledList.headerItem()->text(0), QStringLiteral("Reihe"));
+    EXPECT_EQ(m_dlg->styledList.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Reihe"));
 }
 
 TEST_F(TemplateDrawingTest, AStaticALittleTooNarrowForOurFontStaysWholeOnOneLine)

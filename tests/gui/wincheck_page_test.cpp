@@ -368,7 +368,7 @@ TEST_F(WinCheckPageTest, AnzeigenShowsCostsAndTheChosenLayout)
             continue;
         // Each cross stands between two lines of the grid: numbers 1 to 5 and
         // 49 of row 1 are marked, 6 to 48 are not.
-        const QRect row = List()->visualItemRect(List()->topLevelItem(0));
+        const QRect row = List()->visualRect(List()->model()->index(0, 0));
         const QPoint rowTop = List()->viewport()->mapTo(&Page(), row.topLeft());
         for (int number = 1; number <= 49; ++number) {
             bool dark = false;
@@ -417,7 +417,7 @@ TEST_F(WinCheckPageTest, GewinnListsClassesColoursTotalsAndCounts)
     EXPECT_EQ(m_platform.beeps, std::vector<unsigned>({Platform::kSimpleBeep}));
     ASSERT_EQ(List()->GetItemCount(), 3);
     EXPECT_FALSE(List()->isHeaderHidden());
-    EXPECT_EQ(List()->headerItem()->text(7), "Gewinn");
+    EXPECT_EQ(List()->model()->headerData(7, Qt::Horizontal).toString(), "Gewinn");
     EXPECT_EQ(QStringList({Cell(0, 0), Cell(0, 7)}), QStringList({"Reihe     1", "GK8:  10.00"}));
     EXPECT_EQ(QStringList({Cell(1, 0), Cell(1, 4), Cell(1, 7)}),
               QStringList({"Reihe     2", "  7", "GK7:  24.30"}));
