@@ -22,14 +22,16 @@ struct OwnerFixture
         list.InsertColumn(1, QStringLiteral("Zahlen"), LVCFMT_LEFT, 120);
         list.InsertColumn(2, QStringLiteral("Gewinn"), LVCFMT_LEFT, 80);
         list.SetOwnerTexts([](std::uintptr_t data, int column) {
-            return QString::fromStdString((*reinterpret_cast<const OwnerRow*>(data))[static_cast<std::size_t>(column)]);
+            return QString::fromStdString(
+                (*reinterpret_cast<const OwnerRow*>(data))[static_cast<std::size_t>(column)]);
         });
     }
     void Add(int n)
     {
         rows.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
-            rows.push_back({"Reihe " + std::to_string(i + 1), std::to_string(n - i), std::string(i % 3, 'x')});
+            rows.push_back(
+                {"Reihe " + std::to_string(i + 1), std::to_string(n - i), std::string(i % 3, 'x')});
             list.InsertOwnerItem(i, reinterpret_cast<std::uintptr_t>(&rows.back()));
         }
     }
@@ -70,7 +72,8 @@ TEST(StyledListOwnerTexts, ASetTextGivesTheRowTextsOfItsOwn)
     EXPECT_TRUE(list.SetItemText(1, 2, QStringLiteral("neu")));
     owner.rows[1][0] = "später";
     EXPECT_EQ(list.GetItemText(1, 2), "neu");
-    EXPECT_EQ(list.GetItemText(1, 0), "Reihe 2") << "the other cells as they were when the row took its texts";
+    EXPECT_EQ(list.GetItemText(1, 0), "Reihe 2")
+        << "the other cells as they were when the row took its texts";
     EXPECT_EQ(list.GetItemText(1, 1), "1");
     owner.rows[0][0] = "später";
     EXPECT_EQ(list.GetItemText(0, 0), QString::fromUtf8("später")) << "the other rows still ask their owner";
