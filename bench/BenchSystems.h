@@ -10,6 +10,16 @@
 #include "catalogue/wheels33/Wheels33.h"
 #include "system/SystemRow.h"
 
+// A row of six numbers, in ascending order.
+inline SystemRow SortedSixNumberRow(std::vector<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    SystemRow row;
+    for (int i = 0; i < 6; ++i)
+        row.num[i] = static_cast<std::uint8_t>(numbers[static_cast<std::size_t>(i)]);
+    return row;
+}
+
 // nRows sorted six-number rows over the numbers 1 to sz, the same for the
 // same seed.
 inline std::vector<SystemRow> RandomSystem(unsigned seed, int sz, int nRows)
@@ -23,12 +33,7 @@ inline std::vector<SystemRow> RandomSystem(unsigned seed, int sz, int nRows)
         for (int i = 0; i < 6; ++i)
             std::swap(pool[static_cast<std::size_t>(i)],
                       pool[static_cast<std::size_t>(i) + rng() % static_cast<unsigned>(sz - i)]);
-        std::vector<int> v(pool.begin(), pool.begin() + 6);
-        std::sort(v.begin(), v.end());
-        SystemRow row;
-        for (int i = 0; i < 6; ++i)
-            row.num[i] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
-        rows.push_back(row);
+        rows.push_back(SortedSixNumberRow(std::vector<int>(pool.begin(), pool.begin() + 6)));
     }
     return rows;
 }

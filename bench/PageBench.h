@@ -46,8 +46,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ResultListTexts.h"
 #include "controls/CStyledListCtrl.h"
 #include "platform/Platform.h"
+#include "system/CurrentSystem.h"
 
 // The stretches of one click without the event queue served.
 class QueueGapClock
@@ -219,6 +221,23 @@ struct LoopOutput
     std::vector<QString> texts;
     int rows = 0;
 };
+
+// "Anzeigen" of the current system without a page: the listing and every
+// shown cell text as a QString.
+inline LoopOutput ListingLoop(ResultPage page, int bGrafisch)
+{
+    const CurrentSystemView system = CurrentSystem();
+    const SystemListing listing =
+        BuildSystemListing(page, bGrafisch, system.rows, system.sixNumberRows, system.nNumbersPerRow);
+    const std::size_t nColumns = listing.columns.columns.size();
+    LoopOutput out;
+    out.texts.reserve(listing.rows.size() * nColumns);
+    for (const ListRowTexts& row : listing.rows)
+        for (std::size_t c = 0; c < nColumns; ++c)
+            out.texts.push_back(QString::fromStdString(row[c]));
+    out.rows = static_cast<int>(listing.rows.size());
+    return out;
+}
 
 // The plain loop beside a page benchmark: rows and bytes_per_row from one
 // run (its texts kept until the peak is read), then the timed runs.

@@ -74,19 +74,7 @@ void PageShowSystem(benchmark::State& state, bool bGrafisch)
 void LoopShowSystem(benchmark::State& state, bool bGrafisch)
 {
     MakeCurrent(RandomSystem(50000, 49, 50000));
-    BenchLoop(state, [bGrafisch] {
-        const CurrentSystemView system = CurrentSystem();
-        const SystemListing listing = BuildSystemListing(ResultPage::kAnalyse, bGrafisch ? 1 : 0, system.rows,
-                                                         system.sixNumberRows, system.nNumbersPerRow);
-        const std::size_t nColumns = listing.columns.columns.size();
-        LoopOutput out;
-        out.texts.reserve(listing.rows.size() * nColumns);
-        for (const ListRowTexts& row : listing.rows)
-            for (std::size_t c = 0; c < nColumns; ++c)
-                out.texts.push_back(QString::fromStdString(row[c]));
-        out.rows = static_cast<int>(listing.rows.size());
-        return out;
-    });
+    BenchLoop(state, [bGrafisch] { return ListingLoop(ResultPage::kAnalyse, bGrafisch ? 1 : 0); });
 }
 
 void BM_PageShowSystem50000(benchmark::State& state)

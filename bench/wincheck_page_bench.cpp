@@ -79,11 +79,7 @@ std::vector<SystemRow> WinningSystem(int nRows)
         choose(others, 6 - hits);
         std::vector<int> v(drawn.begin(), drawn.begin() + hits);
         v.insert(v.end(), others.begin(), others.begin() + (6 - hits));
-        std::sort(v.begin(), v.end());
-        SystemRow row;
-        for (int i = 0; i < 6; ++i)
-            row.num[i] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)]);
-        rows.push_back(row);
+        rows.push_back(SortedSixNumberRow(std::move(v)));
     }
     return rows;
 }
@@ -187,19 +183,7 @@ BENCHMARK(BM_PageShowSystem50000)->Unit(benchmark::kMillisecond)->UseRealTime()-
 void BM_LoopShowSystem50000(benchmark::State& state)
 {
     MakeCurrent(RandomSystem(50000, 49, 50000));
-    BenchLoop(state, [] {
-        const CurrentSystemView system = CurrentSystem();
-        const SystemListing listing = BuildSystemListing(ResultPage::kWinCheck, 0, system.rows,
-                                                         system.sixNumberRows, system.nNumbersPerRow);
-        const std::size_t nColumns = listing.columns.columns.size();
-        LoopOutput out;
-        out.texts.reserve(listing.rows.size() * nColumns);
-        for (const ListRowTexts& row : listing.rows)
-            for (std::size_t c = 0; c < nColumns; ++c)
-                out.texts.push_back(QString::fromStdString(row[c]));
-        out.rows = static_cast<int>(listing.rows.size());
-        return out;
-    });
+    BenchLoop(state, [] { return ListingLoop(ResultPage::kWinCheck, 0); });
 }
 BENCHMARK(BM_LoopShowSystem50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
