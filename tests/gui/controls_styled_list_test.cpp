@@ -1,9 +1,14 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ControlsTestSupport.h"
 
@@ -223,6 +228,21 @@ QImage ViewportImage(CStyledListCtrl& list)
 {
     QCoreApplication::processEvents();
     return list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The list's viewport as its window shows it once the pending repaints are
+// done: a part the list does not repaint keeps its former pixels. A view
+// lays its rows out on a zero timer and repaints a round later.
+QImage ShownImage(CStyledListCtrl& list)
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    const QPoint at = list.viewport()->mapTo(list.window(), QPoint(0, 0));
+    const QSize size = list.viewport()->size();
+    return list.screen()
+        ->grabWindow(list.window()->winId(), at.x(), at.y(), size.width(), size.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QRect CellRect(CStyledListCtrl& list, int row, int col)
@@ -475,4 +495,577 @@ TEST(StyledList, ACutTextShowsWholeAsATip)
     QCoreApplication::processEvents();
     EXPECT_EQ(tipAt(1, 0), count);
     QToolTip::hideText();
+}
+
+// ------------------------------------------------------------- row storage
+//
+// Rows known by a key: a row's texts, its item data and the background of
+// its column 2 (every third key has one) all follow from its key, so that
+// wherever a row went it can be told by each of them.
+
+namespace {
+
+QString KeyText(int key, int col)
+{
+    return (col == 0   ? QString()
+            : col == 1 ? QStringLiteral("A")
+                       : QStringLiteral("B")) +
+           QString::number(key);
+}
+
+bool KeyStyled(int key)
+{
+    return key % 3 == 0;
+}
+
+COLORREF KeyColour(int key)
+{
+    return RGB(20, 60 + (key * 7) % 180, 140 + key % 100);
+}
+
+// Puts the list of the test page where the page shows all of it.
+void PlaceList(CStyledListCtrl& list, int height)
+{
+    list.setGeometry(10, 10, 420, height);
+    list.raise();
+}
+
+void AddKeyColumns(CStyledListCtrl& list)
+{
+    list.InsertColumn(0, QStringLiteral("Nr"), LVCFMT_LEFT, 70);
+    list.InsertColumn(1, QStringLiteral("Text"), LVCFMT_LEFT, 80);
+    list.InsertColumn(2, QStringLiteral("Farbe"), LVCFMT_RIGHT, 80);
+}
+
+// Inserts the row of 'key' at 'at' as the pages do; answers its index.
+int InsertKeyed(CStyledListCtrl& list, int at, int key)
+{
+    const int row = list.InsertItem(LVIF_TEXT | LVIF_PARAM, at, KeyText(key, 0), 0, 0, 0,
+                                    static_cast<std::uintptr_t>(key));
+    list.SetItemText(row, 1, KeyText(key, 1));
+    list.SetItemText(row, 2, KeyText(key, 2));
+    if (KeyStyled(key)) {
+        list.SetCellBkColor(row, 2, KeyColour(key), false);
+        list.SetCellStyleFlags(row, 2, ListCellStyle::kBkColor, false);
+    }
+    return row;
+}
+
+void InsertKeys(CStyledListCtrl& list, const std::vector<int>& keys)
+{
+    for (const int key : keys)
+        InsertKeyed(list, list.GetItemCount(), key);
+}
+
+// The owners' comparison of the tests: by item data, upwards (sort data 0)
+// or downwards.
+int CompareKeys(std::uintptr_t left, std::uintptr_t right, std::uintptr_t sortData)
+{
+    const int order = left < right ? -1 : left > right ? 1 : 0;
+    return sortData == 0 ? order : -order;
+}
+
+// Row 'row' holds the row of 'key': texts as stored and as the view's model
+// shows them, item data and the style of its column 2.
+void ExpectRow(const CStyledListCtrl& list, int row, int key)
+{
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(list.GetItemText(row, c), KeyText(key, c)) << "row " << row << " column " << c;
+        EXPECT_EQ(list.model()->index(row, c).data().toString(), KeyText(key, c))
+            << "row " << row << " column " << c << " as shown";
+    }
+    EXPECT_EQ(list.GetItemData(row), static_cast<std::uintptr_t>(key)) << "row " << row;
+    const ListCellStyle* style = list.CellStyle(row, 2);
+    ASSERT_NE(style, nullptr) << "row " << row;
+    EXPECT_EQ((style->flags & ListCellStyle::kBkColor) != 0, KeyStyled(key)) << "row " << row;
+    if (KeyStyled(key)) {
+        EXPECT_EQ(style->bkColor, KeyColour(key)) << "row " << row;
+    }
+}
+
+// The list holds exactly the rows of 'keys', in this order.
+void ExpectRows(const CStyledListCtrl& list, const std::vector<int>& keys)
+{
+    const int n = static_cast<int>(keys.size());
+    ASSERT_EQ(list.GetItemCount(), n);
+    ASSERT_EQ(list.model()->rowCount(), n);
+    for (int r = 0; r < n; ++r) {
+        ExpectRow(list, r, keys[static_cast<std::size_t>(r)]);
+        if (::testing::Test::HasFailure())
+            return;  // one row's faults tell enough
+    }
+}
+
+// Every row fully in view is painted from its own record: column 0 in the
+// row's alternating colour, column 2 in its key's colour where it has one,
+// both in the selection colour while the row is selected. Nothing but the
+// viewport's own background is painted under the last row. Answers the rows
+// seen.
+std::vector<int> ExpectPaintedRows(CStyledListCtrl& list, const std::vector<int>& keys)
+{
+    const QImage img = ShownImage(list);
+    EXPECT_EQ(img.size(), list.viewport()->size()) << "all of the list in its window";
+    const int n = static_cast<int>(keys.size());
+    const COLORREF selected = GetSysColor(COLOR_HIGHLIGHT);
+    std::vector<int> seen;
+    const QModelIndex first = list.indexAt(QPoint(1, 1));
+    for (int r = first.isValid() ? first.row() : n; r < n; ++r) {
+        const QRect c0 = CellRect(list, r, 0);
+        if (c0.top() < 0)
+            continue;
+        if (c0.bottom() >= img.height())
+            break;
+        const int key = keys[static_cast<std::size_t>(r)];
+        const bool sel = RowSelected(list, r);
+        const COLORREF rowColour = sel            ? selected
+                                   : (r & 1) != 0 ? CStyledListCtrl::kOddRowColor
+                                                  : CStyledListCtrl::kEvenRowColor;
+        const QRect c2 = CellRect(list, r, 2);
+        EXPECT_EQ(PixelAt(img, c0.left() + 1, c0.center().y()), rowColour) << "row " << r << " column 0";
+        EXPECT_EQ(PixelAt(img, c2.left() + 1, c2.center().y()),
+                  sel || !KeyStyled(key) ? rowColour : KeyColour(key))
+            << "row " << r << " column 2";
+        seen.push_back(r);
+    }
+    const int below = n == 0 ? 0 : CellRect(list, n - 1, 0).bottom() + 1;
+    const COLORREF empty = FromQColor(list.viewport()->palette().color(list.viewport()->backgroundRole()));
+    for (int y = std::max(below, 0); y < img.height(); y += 3)
+        for (const int x : {CellRect(list, 0, 0).left() + 1, list.header()->sectionViewportPosition(2) + 1})
+            if (PixelAt(img, x, y) != empty) {
+                ADD_FAILURE() << "painted under the last row at " << x << "," << y;
+                return seen;
+            }
+    return seen;
+}
+
+std::vector<int> Sorted(std::vector<int> keys, bool descending)
+{
+    std::sort(keys.begin(), keys.end());
+    if (descending)
+        std::reverse(keys.begin(), keys.end());
+    return keys;
+}
+
+const std::vector<int> kScrambled = {7, 3, 12, 0, 9, 5, 1, 10, 6, 2};
+
+}  // namespace
+
+TEST(StyledListRows, SortingByItemDataMovesTextsDataAndStylesWithTheirRows)
+{
+    struct Case
+    {
+        const char* name;
+        bool recreateFirst;  // the list showed other rows and columns before
+        bool descending;
+    };
+    const Case cases[] = {
+        {"after a fill, upwards", false, false},
+        {"after a fill, downwards", false, true},
+        {"after a Recreate, upwards", true, false},
+        {"after a Recreate, downwards", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownControlsPage shown;
+        CStyledListCtrl& list = shown.page.list;
+        PlaceList(list, 300);
+        if (c.recreateFirst) {
+            AddKeyColumns(list);
+            list.InsertColumn(3, QStringLiteral("Alt"), LVCFMT_LEFT, 40);
+            InsertKeys(list, {30, 21, 42, 33});
+            list.SortItems(CompareKeys, 1);
+            QCoreApplication::processEvents();
+            list.Recreate(true);
+        }
+        AddKeyColumns(list);
+        InsertKeys(list, kScrambled);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(list.SortItems(CompareKeys, c.descending ? 1 : 0));
+        const std::vector<int> expected = Sorted(kScrambled, c.descending);
+        ExpectRows(list, expected);
+        EXPECT_EQ(ExpectPaintedRows(list, expected).size(), expected.size()) << "all rows in view";
+        // Sorting the other way round turns the rows once more.
+        ASSERT_TRUE(list.SortItems(CompareKeys, c.descending ? 0 : 1));
+        ExpectRows(list, Sorted(kScrambled, !c.descending));
+        ExpectPaintedRows(list, Sorted(kScrambled, !c.descending));
+    }
+}
+
+TEST(StyledListRows, ACellStyleIsPaintedWhetherSetBeforeOrAfterItsRowIsShown)
+{
+    enum class When {
+        kBeforeFirstPaint,  // with the row inserted, before the list painted it
+        kAfterPaint,        // on the painted row, redrawn at once
+        kRecolour,          // a painted coloured cell given another colour
+        kWhileRedrawOff,    // on the painted row while redraw is off, then on again
+        kOutOfView,         // on a row below the part in view, then scrolled to
+    };
+    struct Case
+    {
+        const char* name;
+        When when;
+        int row;
+    };
+    const Case cases[] = {
+        {"before the first paint", When::kBeforeFirstPaint, 1},
+        {"after the paint", When::kAfterPaint, 2},
+        {"recoloured after the paint", When::kRecolour, 3},
+        {"while redraw is off", When::kWhileRedrawOff, 1},
+        {"on a row out of view", When::kOutOfView, 70},
+    };
+    constexpr COLORREF kFirst = RGB(0, 204, 110);
+    constexpr COLORREF kSecond = RGB(33, 124, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownControlsPage shown;
+        CStyledListCtrl& list = shown.page.list;
+        PlaceList(list, 200);
+        AddKeyColumns(list);
+        std::vector<int> keys;
+        for (int k = 1; k <= 80; ++k)
+            keys.push_back(3 * k + 1);  // no key colours of their own
+        InsertKeys(list, keys);
+        auto setStyle = [&](COLORREF colour, bool redraw) {
+            list.SetCellBkColor(c.row, 1, colour, redraw);
+            list.SetCellStyleFlags(c.row, 1, ListCellStyle::kBkColor | ListCellStyle::kBold, redraw);
+        };
+        if (c.when == When::kBeforeFirstPaint)
+            setStyle(kFirst, false);
+        if (c.when == When::kRecolour)
+            setStyle(kSecond, false);
+        const QImage before = ShownImage(list);
+        ASSERT_EQ(before.size(), list.viewport()->size()) << "all of the list in its window";
+        switch (c.when) {
+            case When::kBeforeFirstPaint:
+                break;
+            case When::kAfterPaint:
+            case When::kRecolour:
+            case When::kOutOfView:
+                setStyle(kFirst, true);
+                break;
+            case When::kWhileRedrawOff:
+                list.SetRedraw(false);
+                setStyle(kFirst, false);
+                list.SetRedraw(true);
+                break;
+        }
+        if (c.when == When::kOutOfView) {
+            ASSERT_GT(CellRect(list, c.row, 0).top(), list.viewport()->height()) << "out of view";
+            list.scrollTo(list.model()->index(c.row, 0));
+        }
+        // What the screen shows: the list repaints the cell of its own accord.
+        const QImage img = ShownImage(list);
+        const QRect cell = CellRect(list, c.row, 1);
+        ASSERT_TRUE(list.viewport()->rect().contains(cell));
+        EXPECT_EQ(PixelAt(img, cell.left() + 1, cell.center().y()), kFirst);
+        EXPECT_EQ(list.CellFont(c.row, 1).weight(), QFont::Bold);
+        // Its neighbours keep their own colours.
+        const QRect left = CellRect(list, c.row, 0);
+        EXPECT_EQ(PixelAt(img, left.left() + 1, left.center().y()),
+                  (c.row & 1) ? CStyledListCtrl::kOddRowColor : CStyledListCtrl::kEvenRowColor);
+        for (const int other : {c.row - 1, c.row + 1}) {
+            const QRect below = CellRect(list, other, 1);
+            EXPECT_EQ(PixelAt(img, below.left() + 1, below.center().y()),
+                      (other & 1) ? CStyledListCtrl::kOddRowColor : CStyledListCtrl::kEvenRowColor)
+                << "row " << other;
+        }
+    }
+}
+
+TEST(StyledListRows, DeletingAndInsertingInTheMiddleKeepsTheNeighbours)
+{
+    struct Op
+    {
+        bool insert;
+        int at;
+        int key;       // the key inserted
+        int expected;  // the answer: the new row's index, or 1/0 for a deletion done or refused
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Op> ops;
+        bool redrawOff;  // done while redraw is off, then on again
+    };
+    const Case cases[] = {
+        {"delete in the middle", {{false, 4, 0, 1}}, false},
+        {"insert in the middle", {{true, 4, 99, 4}}, false},
+        {"insert a styled row in the middle", {{true, 5, 300, 5}}, false},
+        {"delete, then insert in its place", {{false, 3, 0, 1}, {true, 3, 303, 3}}, true},
+        {"delete the first, append", {{false, 0, 0, 1}, {true, 9, 44, 9}}, true},
+        {"insert at the top, delete the last", {{true, 0, 45, 0}, {false, 10, 0, 1}}, false},
+        {"insert beyond the end appends", {{true, 99, 46, 10}}, false},
+        {"deletions out of range are refused", {{false, 10, 0, 0}, {false, -1, 0, 0}}, false},
+        {"many in a row", {{false, 2, 0, 1}, {false, 2, 0, 1}, {true, 5, 48, 5}, {true, 1, 51, 1}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownControlsPage shown;
+        CStyledListCtrl& list = shown.page.list;
+        PlaceList(list, 300);
+        AddKeyColumns(list);
+        std::vector<int> keys = kScrambled;
+        InsertKeys(list, keys);
+        ShownImage(list);
+        if (c.redrawOff)
+            list.SetRedraw(false);
+        for (const Op& op : c.ops) {
+            if (op.insert) {
+                const int row = InsertKeyed(list, op.at, op.key);
+                EXPECT_EQ(row, op.expected);
+                keys.insert(keys.begin() + std::min<std::ptrdiff_t>(op.at, std::ssize(keys)), op.key);
+            } else {
+                const bool done = list.DeleteItem(op.at);
+                EXPECT_EQ(done, op.expected == 1) << "delete " << op.at;
+                if (done)
+                    keys.erase(keys.begin() + op.at);
+            }
+            if (c.redrawOff)
+                QCoreApplication::processEvents();
+        }
+        if (c.redrawOff)
+            list.SetRedraw(true);
+        ExpectRows(list, keys);
+        EXPECT_EQ(ExpectPaintedRows(list, keys).size(), keys.size()) << "all rows in view";
+    }
+}
+
+TEST(StyledListRows, TheSelectionAndTheCurrentRowStayWithTheirRowsThroughASort)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> selectedKeys;
+        int currentKey;
+        bool descending;
+    };
+    const Case cases[] = {
+        {"one row, current", {9}, 9, false},
+        {"two rows, current elsewhere", {7, 2}, 12, true},
+        {"first and last rows", {7, 10}, 10, false},
+        {"none, current only", {}, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownControlsPage shown;
+        CStyledListCtrl& list = shown.page.list;
+        PlaceList(list, 300);
+        AddKeyColumns(list);
+        InsertKeys(list, kScrambled);
+        auto rowOf = [&](int key) {
+            for (int r = 0; r < list.GetItemCount(); ++r)
+                if (list.GetItemData(r) == static_cast<std::uintptr_t>(key))
+                    return r;
+            return -1;
+        };
+        for (const int key : c.selectedKeys)
+            SelectRow(list, rowOf(key), true);
+        list.selectionModel()->setCurrentIndex(list.model()->index(rowOf(c.currentKey), 0),
+                                               QItemSelectionModel::NoUpdate);
+        ShownImage(list);
+
+        ASSERT_TRUE(list.SortItems(CompareKeys, c.descending ? 1 : 0));
+        const std::vector<int> expected = Sorted(kScrambled, c.descending);
+        ExpectRows(list, expected);
+        for (int r = 0; r < list.GetItemCount(); ++r) {
+            const int key = expected[static_cast<std::size_t>(r)];
+            const bool wanted =
+                std::find(c.selectedKeys.begin(), c.selectedKeys.end(), key) != c.selectedKeys.end();
+            EXPECT_EQ(RowSelected(list, r), wanted)
+                << "row " << r << " \"" << KeyText(key, 0).toStdString() << "\"";
+        }
+        const QModelIndex current = list.currentIndex();
+        ASSERT_TRUE(current.isValid());
+        EXPECT_EQ(list.GetItemData(current.row()), static_cast<std::uintptr_t>(c.currentKey));
+        EXPECT_EQ(current.data().toString(), KeyText(c.currentKey, 0));
+        ExpectPaintedRows(list, expected);
+    }
+}
+
+TEST(StyledListRows, MoreThan65536Rows)
+{
+    // One row past 65,536, in an order of their own, sorted, scrolled to the
+    // end and thinned out.
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+    PlaceList(list, 200);
+    AddKeyColumns(list);
+    constexpr int n = 65537;  // a prime: key i * 7919 mod n runs through every key once
+    std::vector<int> keys(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        keys[static_cast<std::size_t>(i)] = static_cast<int>(static_cast<std::int64_t>(i) * 7919 % n);
+    list.SetRedraw(false);
+    InsertKeys(list, keys);
+    list.SetRedraw(true);
+    auto expectSampled = [&] {
+        ASSERT_EQ(list.GetItemCount(), static_cast<int>(keys.size()));
+        ASSERT_EQ(list.model()->rowCount(), static_cast<int>(keys.size()));
+        const int last = static_cast<int>(keys.size()) - 1;
+        for (const int r : {0, 1, last / 2, last / 2 + 1, last - 1, last})
+            ExpectRow(list, r, keys[static_cast<std::size_t>(r)]);
+        for (int r = 0; r <= last; r += 997)
+            ExpectRow(list, r, keys[static_cast<std::size_t>(r)]);
+    };
+    expectSampled();
+    EXPECT_EQ(list.GetItemText(n - 1, 0), QString::number(keys.back()));
+
+    ASSERT_TRUE(list.SortItems(CompareKeys, 0));
+    std::sort(keys.begin(), keys.end());
+    expectSampled();
+    EXPECT_EQ(list.GetItemText(n - 1, 0), QString::number(n - 1));
+
+    // The last rows painted, once scrolled to the bottom.
+    QCoreApplication::processEvents();
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+    const std::vector<int> seen = ExpectPaintedRows(list, keys);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), n - 1) << "the last row in view";
+    EXPECT_GE(seen.size(), 3u);
+
+    // A row deleted in the middle.
+    ASSERT_TRUE(list.DeleteItem(n / 2));
+    keys.erase(keys.begin() + n / 2);
+    expectSampled();
+    ExpectRow(list, n / 2, n / 2 + 1);
+    EXPECT_EQ(list.GetItemText(n - 2, 0), QString::number(n - 1));
+    const std::vector<int> after = ExpectPaintedRows(list, keys);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back(), n - 2) << "the last row in view";
+}
+
+TEST(StyledListRows, AFillThatDrainsTheQueueShowsTheRowsOfTheLastRecreate)
+{
+    // A page fills the list with redraw off and drains the queue every few
+    // rows; another action the user starts meanwhile makes the list anew
+    // with other columns and fills it, and the first fill stops.
+    struct Case
+    {
+        const char* name;
+        int oldRows;        // rows of the first fill
+        int recreateAfter;  // its rows before the other action starts; -1: none starts
+        int newRows;
+        int drainEvery;
+        bool redrawOffAgain;  // the other action turns redraw off and on itself
+        bool header;
+    };
+    const Case cases[] = {
+        {"no other action", 40, -1, 0, 3, false, true},
+        {"fewer rows after", 40, 20, 6, 3, false, true},
+        {"more rows after, redraw toggled again", 7, 5, 25, 1, true, true},
+        {"at once, without header", 30, 0, 10, 2, true, false},
+        {"no rows after", 20, 9, 0, 4, false, true},
+    };
+    constexpr COLORREF kOld = RGB(200, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownControlsPage shown;
+        CStyledListCtrl& list = shown.page.list;
+        PlaceList(list, 300);
+        std::vector<int> newKeys;
+        bool otherDone = false;
+        auto otherAction = [&] {
+            list.Recreate(c.header);
+            AddKeyColumns(list);
+            if (c.redrawOffAgain)
+                list.SetRedraw(false);
+            for (int i = 0; i < c.newRows; ++i) {
+                newKeys.push_back(3 * i + (i % 2));  // styled and plain rows
+                InsertKeyed(list, i, newKeys.back());
+                if (i % c.drainEvery == 0)
+                    QCoreApplication::processEvents();
+            }
+            if (c.redrawOffAgain)
+                list.SetRedraw(true);
+            otherDone = true;
+        };
+
+        // The first fill: four columns, every cell in the colour of the old rows.
+        list.SetRedraw(false);
+        for (int col = 0; col < 4; ++col)
+            list.InsertColumn(col, QStringLiteral("Alt %1").arg(col), LVCFMT_LEFT, 60);
+        for (int i = 0; i < c.oldRows && !otherDone; ++i) {
+            if (i == c.recreateAfter)
+                QTimer::singleShot(0, &list, otherAction);
+            list.InsertItem(LVIF_TEXT | LVIF_PARAM, i, QStringLiteral("alt %1").arg(i), 0, 0, 0, 1000 + i);
+            for (int col = 0; col < 4; ++col) {
+                if (col > 0)
+                    list.SetItemText(i, col, QStringLiteral("alt"));
+                list.SetCellBkColor(i, col, kOld, false);
+                list.SetCellStyleFlags(i, col, ListCellStyle::kBkColor, false);
+            }
+            if (i % c.drainEvery == 0)
+                QCoreApplication::processEvents();
+        }
+        list.SetRedraw(true);
+        ASSERT_EQ(otherDone, c.recreateAfter >= 0);
+        const QImage img = ShownImage(list);
+
+        EXPECT_TRUE(list.IsRedrawOn());
+        if (!otherDone) {
+            EXPECT_EQ(list.GetItemCount(), c.oldRows);
+            EXPECT_EQ(list.model()->rowCount(), c.oldRows);
+            EXPECT_EQ(list.model()->index(c.oldRows - 1, 0).data().toString(),
+                      QStringLiteral("alt %1").arg(c.oldRows - 1));
+            const QRect last = CellRect(list, std::min(c.oldRows - 1, 5), 3);
+            EXPECT_EQ(PixelAt(img, last.left() + 1, last.center().y()), kOld);
+            continue;
+        }
+        ExpectRows(list, newKeys);
+        EXPECT_EQ(list.model()->columnCount(), 3);
+        EXPECT_EQ(list.header()->count(), 3);
+        EXPECT_EQ(list.isHeaderHidden(), !c.header);
+        EXPECT_EQ(list.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Farbe"));
+        const std::vector<int> seen = ExpectPaintedRows(list, newKeys);
+        if (newKeys.size() <= 10) {
+            EXPECT_EQ(seen.size(), newKeys.size()) << "all rows in view";
+        } else {
+            ASSERT_FALSE(seen.empty());
+            EXPECT_EQ(seen.front(), 0);
+        }
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (PixelAt(img, x, y) == kOld) {
+                    ADD_FAILURE() << "an old row painted at " << x << "," << y;
+                    y = img.height();
+                    break;
+                }
+    }
+}
+
+TEST(StyledListRows, RowsInsertedWhileRedrawIsOffShowOnceTheListIsShown)
+{
+    struct Case
+    {
+        int rows;
+        bool redrawOnBeforeShow;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {500, false}, {1, true}, {500, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.rows << " rows, redraw on " << (c.redrawOnBeforeShow ? "before" : "after")
+                     << " the list is shown");
+        QWidget host;
+        host.resize(700, 500);
+        ControlsTestPage page;
+        page.Create(&host);
+        CStyledListCtrl& list = page.list;
+        PlaceList(list, 300);
+        list.SetRedraw(false);
+        AddKeyColumns(list);
+        std::vector<int> keys;
+        for (int k = 0; k < c.rows; ++k)
+            keys.push_back(k);
+        InsertKeys(list, keys);
+        if (c.redrawOnBeforeShow)
+            list.SetRedraw(true);
+        page.show();
+        host.show();
+        QCoreApplication::processEvents();
+        if (!c.redrawOnBeforeShow)
+            list.SetRedraw(true);
+        EXPECT_EQ(list.model()->rowCount(), list.GetItemCount());
+        ExpectRows(list, keys);
+        const std::vector<int> seen = ExpectPaintedRows(list, keys);
+        EXPECT_EQ(seen.empty(), keys.empty());
+    }
 }
