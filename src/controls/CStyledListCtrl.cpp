@@ -232,9 +232,9 @@ ListCellStyle* CStyledListCtrl::FindCellStyle(int nItem, int nSubItem) const
     return k < row->record->cells.size() ? row->record->cells[k].get() : nullptr;
 }
 
-ListCellStyle* CStyledListCtrl::CellStyle(int nItem, int nSubItem)
+ListCellStyle* CStyledListCtrl::CellStyle(int nItem, int nSubItem) const
 {
-    Row* row = RowAt(nItem);
+    const Row* row = RowAt(nItem);
     if (!row || nSubItem < 0 || nSubItem >= m_nColumns)
         return nullptr;
     if (!row->record) {

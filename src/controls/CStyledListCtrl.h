@@ -143,7 +143,7 @@ public:
                                    bool selected);
     // The style of a cell, made blank when first asked for (nullptr when the
     // cell does not exist). Cell 0 holds the row's own styles.
-    ListCellStyle* CellStyle(int nItem, int nSubItem);
+    ListCellStyle* CellStyle(int nItem, int nSubItem) const;
     // A column's style slot (nullptr when empty).
     ListCellStyle* ColumnStyle(int nCol) const;
     Qt::Alignment ColumnAlignment(int nCol) const;
@@ -208,8 +208,10 @@ private:
     struct Row
     {
         std::uintptr_t userData = 0;
-        std::unique_ptr<ListCellStyle> record;  // made when a style is first set or asked for
-        std::vector<QString> texts;             // one a column, or none
+        // Made when a style is first set or asked for: a blank record draws
+        // as no record does.
+        mutable std::unique_ptr<ListCellStyle> record;
+        std::vector<QString> texts;  // one a column, or none
         bool hasUserData = false;
         bool ownerTexts = false;
     };
