@@ -178,6 +178,15 @@ SystemListing BuildSystemListing(ResultPage page, int bGrafisch, std::span<const
                                  std::span<const SystemRow> expandedRows, int nNumbersPerRow)
 {
     SystemListing out;
+    BuildSystemListing(out, page, bGrafisch, rows, expandedRows, nNumbersPerRow);
+    return out;
+}
+
+void BuildSystemListing(SystemListing& out, ResultPage page, int bGrafisch, std::span<const SystemRow> rows,
+                        std::span<const SystemRow> expandedRows, int nNumbersPerRow)
+{
+    out.rows.clear();
+    out.crossCellFlags = 0;
     out.layout = ChooseSystemLayout(bGrafisch, nNumbersPerRow);
     out.columns = SystemLayoutColumns(page, out.layout, nNumbersPerRow);
     const std::size_t capacity = static_cast<std::size_t>(ResultPageCapacity(page));
@@ -194,7 +203,7 @@ SystemListing BuildSystemListing(ResultPage page, int bGrafisch, std::span<const
                 t[c] = NumberCellText(expandedRows[j].num[c - 1]);
             t[7] = "  ";
         }
-        return out;
+        return;
     }
 
     out.nListRows = static_cast<long long>(rows.size());
@@ -213,7 +222,6 @@ SystemListing BuildSystemListing(ResultPage page, int bGrafisch, std::span<const
     }
     if (out.layout == SystemLayout::kCrossScheme && page == ResultPage::kAnalyse)
         out.crossCellFlags = 3;  // bold and italic
-    return out;
 }
 
 std::string ListClipboardText(int nRows, const std::function<std::string(int row, int column)>& cell)

@@ -145,6 +145,10 @@ struct SystemListing
 // its first rows; no row is read beyond the spans given.
 SystemListing BuildSystemListing(ResultPage page, int bGrafisch, std::span<const SystemRow> rows,
                                  std::span<const SystemRow> expandedRows, int nNumbersPerRow);
+// The same into `out`, whose rows are replaced; the memory they hold is used
+// again, so that listing a large system a second time needs no new memory.
+void BuildSystemListing(SystemListing& out, ResultPage page, int bGrafisch, std::span<const SystemRow> rows,
+                        std::span<const SystemRow> expandedRows, int nNumbersPerRow);
 
 // "Kopieren" copies at most this many rows.
 inline constexpr int kClipboardMaxRows = 10000;

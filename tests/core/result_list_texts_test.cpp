@@ -208,6 +208,43 @@ TEST(ResultListTexts, ListingOfASevenNumberSystem)
     EXPECT_EQ(seven.rows[139][7], "  ");
 }
 
+TEST(ResultListTexts, AListingMadeAgainInTheSameMemoryIsAFreshOne)
+{
+    // Each listing after another into one listing: every text, column and flag
+    // as a fresh listing has them, nothing left of the one before.
+    std::vector<SystemRow> rows;
+    for (int i = 0; i < 12; ++i)
+        rows.push_back(Row({1 + i, 13, 20, 30, 40, 49, 7}));
+    const std::vector<SystemRow> expanded = Expand(rows);
+    struct Case
+    {
+        ResultPage page;
+        int bGrafisch;
+        int nNumbersPerRow;
+        std::size_t nRows;
+    };
+    const Case cases[] = {
+        {ResultPage::kAnalyse, 1, 7, 12}, {ResultPage::kAnalyse, 0, 7, 12},  {ResultPage::kAnalyse, 1, 6, 12},
+        {ResultPage::kAnalyse, 0, 6, 3},  {ResultPage::kWinCheck, 1, 6, 12}, {ResultPage::kAnalyse, 1, 7, 2},
+        {ResultPage::kAnalyse, 0, 3, 12},
+    };
+    SystemListing reused;
+    for (const Case& c : cases) {
+        const std::span<const SystemRow> some(rows.data(), c.nRows);
+        const std::span<const SystemRow> someExpanded(expanded.data(), 7 * c.nRows);
+        BuildSystemListing(reused, c.page, c.bGrafisch, some, someExpanded, c.nNumbersPerRow);
+        const SystemListing fresh =
+            BuildSystemListing(c.page, c.bGrafisch, some, someExpanded, c.nNumbersPerRow);
+        const auto where = ::testing::Message() << "Grafisch " << c.bGrafisch << ", " << c.nNumbersPerRow
+                                                << " numbers, " << c.nRows << " rows";
+        EXPECT_EQ(reused.rows, fresh.rows) << where;
+        EXPECT_EQ(Headings(reused.columns), Headings(fresh.columns)) << where;
+        EXPECT_EQ(reused.layout, fresh.layout) << where;
+        EXPECT_EQ(reused.crossCellFlags, fresh.crossCellFlags) << where;
+        EXPECT_EQ(reused.nListRows, fresh.nListRows) << where;
+    }
+}
+
 TEST(ResultListTexts, ListingStopsAtThePagesCapacity)
 {
     // More rows than the list holds: the first rows are listed, the count stays true.

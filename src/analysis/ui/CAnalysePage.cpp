@@ -441,11 +441,15 @@ void CAnalysePage::OnShowSystem()
         return;
     ShowCaptions(CAnalysePageModel::CaptionForm::kA, system.nSystemNumbers, system.RowCount(),
                  system.nNumbersPerRow);
-    SystemListing listing = BuildSystemListing(ResultPage::kAnalyse, m_bGrafisch, system.rows,
-                                               system.sixNumberRows, system.nNumbersPerRow);
+    // The listing is made in the memory of the rows shown before (the list
+    // finds no texts for them meanwhile); the page keeps its texts, and the
+    // list shows them from there.
+    SystemListing listing;
+    listing.rows = std::exchange(m_rowTexts, {});
+    BuildSystemListing(listing, ResultPage::kAnalyse, m_bGrafisch, system.rows, system.sixNumberRows,
+                       system.nNumbersPerRow);
     RecreateList(listing.columns);
     m_listResults.SetRedraw(false);
-    // The page keeps the listing's texts; the list shows them from there.
     m_rowTexts = std::move(listing.rows);
     for (std::size_t key = 0; key < m_rowTexts.size(); ++key) {
         const int row = m_listResults.InsertOwnerItem(static_cast<int>(key), key);
