@@ -661,13 +661,20 @@ void CAnalysePage::OnWinTable()
     ShowCaptions(CAnalysePageModel::CaptionForm::kC, nSystemNumbers, input.nRows, 6);
 
     CLongWork work(&m_progress, nullptr);
-    const AnalysisCallbacks cb = ActionCallbacks(work, true);
+    AnalysisCallbacks cb = ActionCallbacks(work, true);
+    // When the computation last let the queue run: a stage's rows go in
+    // counting from there, so that the window never waits for both.
+    auto lastDrain = std::chrono::steady_clock::now();
+    cb.pumpMessages = [pump = cb.pumpMessages, &lastDrain] {
+        if (pump)
+            pump();
+        lastDrain = std::chrono::steady_clock::now();
+    };
     const auto onStage = [&](const WinStage& stage, int firstRow, double total) {
         const int count = static_cast<int>(g_winPatterns.size());
         // The stage's rows are drawn once, when they are all in; the queue is
         // drained by time meanwhile, so that the window stays alive.
         m_listResults.SetRedraw(false);
-        auto lastDrain = std::chrono::steady_clock::now();
         for (int i = 0; i < count; ++i) {
             const int r = firstRow + i;
             if (const auto now = std::chrono::steady_clock::now(); now - lastDrain >= kDrainInterval) {
