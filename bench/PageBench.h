@@ -223,12 +223,12 @@ struct LoopOutput
 };
 
 // "Anzeigen" of the current system without a page: the listing and every
-// shown cell text as a QString.
-inline LoopOutput ListingLoop(ResultPage page, int bGrafisch)
+// shown cell text as a QString. The listing is made in the memory of the one
+// before (none, the first time), as the Analyse page makes it.
+inline LoopOutput ListingLoop(SystemListing& listing, ResultPage page, int bGrafisch)
 {
     const CurrentSystemView system = CurrentSystem();
-    const SystemListing listing =
-        BuildSystemListing(page, bGrafisch, system.rows, system.sixNumberRows, system.nNumbersPerRow);
+    BuildSystemListing(listing, page, bGrafisch, system.rows, system.sixNumberRows, system.nNumbersPerRow);
     const std::size_t nColumns = listing.columns.columns.size();
     LoopOutput out;
     out.texts.reserve(listing.rows.size() * nColumns);

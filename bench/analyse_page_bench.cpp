@@ -74,7 +74,10 @@ void PageShowSystem(benchmark::State& state, bool bGrafisch)
 void LoopShowSystem(benchmark::State& state, bool bGrafisch)
 {
     MakeCurrent(RandomSystem(50000, 49, 50000));
-    BenchLoop(state, [bGrafisch] { return ListingLoop(ResultPage::kAnalyse, bGrafisch ? 1 : 0); });
+    SystemListing listing;
+    BenchLoop(state, [&listing, bGrafisch] {
+        return ListingLoop(listing, ResultPage::kAnalyse, bGrafisch ? 1 : 0);
+    });
 }
 
 void BM_PageShowSystem50000(benchmark::State& state)

@@ -183,7 +183,8 @@ BENCHMARK(BM_PageShowSystem50000)->Unit(benchmark::kMillisecond)->UseRealTime()-
 void BM_LoopShowSystem50000(benchmark::State& state)
 {
     MakeCurrent(RandomSystem(50000, 49, 50000));
-    BenchLoop(state, [] { return ListingLoop(ResultPage::kWinCheck, 0); });
+    SystemListing listing;
+    BenchLoop(state, [&listing] { return ListingLoop(listing, ResultPage::kWinCheck, 0); });
 }
 BENCHMARK(BM_LoopShowSystem50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
