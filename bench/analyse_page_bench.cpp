@@ -151,6 +151,34 @@ void BM_PageGuarantee3(benchmark::State& state)
 }
 BENCHMARK(BM_PageGuarantee3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
+// ------------------------------------------- every other action on 50,000 rows
+
+// The window must answer during every action on a large system: the coverage
+// counts, the system test, the guarantee checks and the win check, each on a
+// random system of 50,000 rows (the win check with a typed draw).
+void BM_PageAction50000(benchmark::State& state)
+{
+    const int id = static_cast<int>(state.range(0));
+    AnalysePage bp;
+    const int draw[7] = {3, 11, 19, 23, 31, 40, 7};
+    for (int k = 0; k < 7; ++k)
+        bp.page.SetDlgItemText(k < 6 ? IDC_ANALYSE_DRAW_NUMBER1 + k : IDC_ANALYSE_DRAW_BONUS,
+                               QString::number(draw[k]));
+    PrepareAction(bp, id, RandomSystem(12, 49, 12), RandomSystem(50000, 49, 50000));
+    BenchClicks(state, bp, id, ListProbe(bp.List(IDC_ANALYSE_RESULTS)));
+}
+BENCHMARK(BM_PageAction50000)
+    ->ArgName("id")
+    ->Arg(IDC_ANALYSE_COUNT_ALL)
+    ->Arg(IDC_ANALYSE_SYSTEM_TEST)
+    ->Arg(IDC_ANALYSE_GUARANTEE3)
+    ->Arg(IDC_ANALYSE_GUARANTEE4)
+    ->Arg(IDC_ANALYSE_GUARANTEE5)
+    ->Arg(IDC_ANALYSE_CHECK_WIN)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
 }  // namespace
 
 int main(int argc, char** argv)

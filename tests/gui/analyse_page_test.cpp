@@ -1,5 +1,6 @@
 #include <QHeaderView>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -743,9 +744,11 @@ TEST_F(AnalysePageTest, DownloadFromAClosedPortChangesNothing)
 
 // ---------------------------------------------------------------- win table
 
-TEST_F(AnalysePageTest, DetailWinTableListsStagesAndWritesThePage)
+namespace {
+
+// The seven six-number rows of the numbers 1 to 7: one win pattern a stage.
+std::vector<SystemRow> SixOfSeven()
 {
-    InTempDir dir;
     std::vector<SystemRow> rows;
     for (int skip = 7; skip >= 1; --skip) {
         SystemRow row{};
@@ -755,7 +758,15 @@ TEST_F(AnalysePageTest, DetailWinTableListsStagesAndWritesThePage)
                 row.num[j++] = static_cast<std::uint8_t>(n);
         rows.push_back(row);
     }
-    SetAppliedSystem(rows, 6, 7);
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(AnalysePageTest, DetailWinTableListsStagesAndWritesThePage)
+{
+    InTempDir dir;
+    SetAppliedSystem(SixOfSeven(), 6, 7);
     SetTitleGenerated("A&B <7>");
 
     Click(IDC_ANALYSE_WIN_TABLE);
@@ -812,6 +823,25 @@ TEST_F(AnalysePageTest, DetailWinTableListsStagesAndWritesThePage)
          at = page.find("<tr class=\"z", at + 1))
         ++nRowsInPage;
     EXPECT_EQ(nRowsInPage, static_cast<std::size_t>(Rows()));
+}
+
+TEST_F(AnalysePageTest, EachStageOfTheWinTableIsShownBeforeTheNextIsComputed)
+{
+    // The window answers between the stages: after each stage's rows are in,
+    // the queue runs with the list showing exactly the rows so far.
+    InTempDir dir;
+    SetAppliedSystem(SixOfSeven(), 6, 7);
+    std::vector<int> shownAtDrains;
+    Platform::Seams().drainEvents = [&] {
+        if (List()->IsRedrawOn() && List()->model()->rowCount() == List()->GetItemCount())
+            shownAtDrains.push_back(List()->GetItemCount());
+        QCoreApplication::processEvents();
+    };
+    Click(IDC_ANALYSE_WIN_TABLE);
+    ASSERT_EQ(Rows(), 8);
+    for (int stage = 1; stage <= 8; ++stage)
+        EXPECT_NE(std::find(shownAtDrains.begin(), shownAtDrains.end(), stage), shownAtDrains.end())
+            << "no drain with the rows of stage " << stage << " shown";
 }
 
 TEST_F(AnalysePageTest, SummaryWinTableStrikesOutEmptyPatternsAndWritesNoPage)

@@ -688,6 +688,10 @@ void CAnalysePage::OnWinTable()
                     m_listResults.SetCellStyleFlags(row, c, ListCellStyle::kStrikeOut, false);
         }
         m_listResults.SetRedraw(true);
+        // The stage's rows are shown now; the next stage's computation
+        // counts its wait from here.
+        Platform::DrainEvents();
+        lastDrain = std::chrono::steady_clock::now();
         return false;
     };
     const int rc = RunWinTable(input, bSummary, 0, cb, onStage);
