@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "system/SystemRow.h"
@@ -101,6 +102,9 @@ public:
     int DateListSelection() const { return m_dateSelection; }
     const WinValues& ValuesInForce() const { return m_inForce; }
     const WinResult& LastResult() const { return m_result; }
+    // The listed rows of the last run, handed over to whoever shows them; the
+    // last result keeps everything else.
+    std::vector<WinningRow> TakeListedRows() { return std::exchange(m_result.listed, {}); }
     // A message box to show after the step, or empty.
     const std::string& Message() const { return m_message; }
 

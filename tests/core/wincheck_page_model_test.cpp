@@ -297,6 +297,26 @@ TEST_F(WinCheckPageModelTest, SecondRunUsesTheQuotasOfTheFirstNotTheCounts)
     EXPECT_EQ(m_model.Fields().quotaTexts, (Texts{"1", "0", "0", "0", "0", "0"}));
 }
 
+TEST_F(WinCheckPageModelTest, TheListedRowsAreHandedOverAndTheRunEndsWithoutThem)
+{
+    Type([](DrawEntry& f) {
+        f.numbers = {1, 2, 3, 4, 5, 6, 7};
+        f.quotaTexts = Texts{"2", "3", "4", "5", "6", "7"};
+    });
+    m_model.CalculateWinnings(
+        {Row({1, 2, 3, 8, 9, 10}), Row({11, 12, 13, 14, 15, 16}), Row({1, 2, 3, 4, 9, 10})}, false);
+    const std::vector<WinningRow> listed = m_model.TakeListedRows();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].position, 1);
+    EXPECT_EQ(listed[1].texts[7], "GK6:  4");
+    EXPECT_TRUE(m_model.LastResult().listed.empty()) << "handed over, not copied";
+    EXPECT_TRUE(m_model.TakeListedRows().empty());
+    // The end of the run needs none of them.
+    m_model.FinishWinnings();
+    EXPECT_EQ(m_model.WinningsText(), "6.00");
+    EXPECT_EQ(m_model.Fields().quotaTexts, (Texts{"1", "0", "1", "0", "0", "0"}));
+}
+
 // While the page lists a run's rows its other controls work as ever: the
 // mode is the one before the run, and the run's end comes after whatever
 // they did.

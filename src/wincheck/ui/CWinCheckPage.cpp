@@ -403,7 +403,8 @@ void CWinCheckPage::OnCalculateWinnings()
     }
     const bool bSeven = system.nNumbersPerRow == 7;
     // Everything the run reads is copied here: a click while the list fills changes none of it.
-    WinResult result = m_model.CalculateWinnings(
+    // The result stays the model's; no other run starts before this one ends.
+    const WinResult& result = m_model.CalculateWinnings(
         std::vector<SystemRow>(system.sixNumberRows.begin(), system.sixNumberRows.end()), bSeven);
     // The costs and the caption, and a draw that the zero-quota rule loaded.
     ShowModel();
@@ -424,7 +425,7 @@ void CWinCheckPage::OnCalculateWinnings()
 
     // The page keeps the listed rows as the run made them; the list shows their texts.
     m_rowTexts.clear();
-    m_winningRows = std::move(result.listed);
+    m_winningRows = m_model.TakeListedRows();
     const std::int64_t nRows = static_cast<std::int64_t>(system.sixNumberRows.size());
     for (std::size_t w = 0; w < m_winningRows.size(); ++w) {
         const WinningRow& row = m_winningRows[w];
