@@ -530,6 +530,14 @@ void PlaceList(CStyledListCtrl& list, int height)
     list.raise();
 }
 
+// The list of a shown test page, placed wholly inside the page.
+struct PlacedList
+{
+    explicit PlacedList(int height) { PlaceList(list, height); }
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+};
+
 void AddKeyColumns(CStyledListCtrl& list)
 {
     list.InsertColumn(0, QStringLiteral("Nr"), LVCFMT_LEFT, 70);
@@ -666,9 +674,8 @@ TEST(StyledListRows, SortingByItemDataMovesTextsDataAndStylesWithTheirRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ShownControlsPage shown;
-        CStyledListCtrl& list = shown.page.list;
-        PlaceList(list, 300);
+        PlacedList placed(300);
+        CStyledListCtrl& list = placed.list;
         if (c.recreateFirst) {
             AddKeyColumns(list);
             list.InsertColumn(3, QStringLiteral("Alt"), LVCFMT_LEFT, 40);
@@ -717,9 +724,8 @@ TEST(StyledListRows, ACellStyleIsPaintedWhetherSetBeforeOrAfterItsRowIsShown)
     constexpr COLORREF kSecond = RGB(33, 124, 255);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ShownControlsPage shown;
-        CStyledListCtrl& list = shown.page.list;
-        PlaceList(list, 200);
+        PlacedList placed(200);
+        CStyledListCtrl& list = placed.list;
         AddKeyColumns(list);
         std::vector<int> keys;
         for (int k = 1; k <= 80; ++k)
@@ -800,9 +806,8 @@ TEST(StyledListRows, DeletingAndInsertingInTheMiddleKeepsTheNeighbours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ShownControlsPage shown;
-        CStyledListCtrl& list = shown.page.list;
-        PlaceList(list, 300);
+        PlacedList placed(300);
+        CStyledListCtrl& list = placed.list;
         AddKeyColumns(list);
         std::vector<int> keys = kScrambled;
         InsertKeys(list, keys);
@@ -847,9 +852,8 @@ TEST(StyledListRows, TheSelectionAndTheCurrentRowStayWithTheirRowsThroughASort)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ShownControlsPage shown;
-        CStyledListCtrl& list = shown.page.list;
-        PlaceList(list, 300);
+        PlacedList placed(300);
+        CStyledListCtrl& list = placed.list;
         AddKeyColumns(list);
         InsertKeys(list, kScrambled);
         auto rowOf = [&](int key) {
@@ -886,9 +890,8 @@ TEST(StyledListRows, MoreThan65536Rows)
 {
     // One row past 65,536, in an order of their own, sorted, scrolled to the
     // end and thinned out.
-    ShownControlsPage shown;
-    CStyledListCtrl& list = shown.page.list;
-    PlaceList(list, 200);
+    PlacedList placed(200);
+    CStyledListCtrl& list = placed.list;
     AddKeyColumns(list);
     constexpr int n = 65537;  // a prime: key i * 7919 mod n runs through every key once
     std::vector<int> keys(static_cast<std::size_t>(n));
@@ -958,9 +961,8 @@ TEST(StyledListRows, AFillThatDrainsTheQueueShowsTheRowsOfTheLastRecreate)
     constexpr COLORREF kOld = RGB(200, 0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ShownControlsPage shown;
-        CStyledListCtrl& list = shown.page.list;
-        PlaceList(list, 300);
+        PlacedList placed(300);
+        CStyledListCtrl& list = placed.list;
         std::vector<int> newKeys;
         bool otherDone = false;
         auto otherAction = [&] {
