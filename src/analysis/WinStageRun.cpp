@@ -48,6 +48,7 @@ struct StagePass
     int m;
     bool plain;
     bool bonus;
+    WinBar bar;
     std::size_t rowsLeft;
     const AnalysisCallbacks& cb;
     long long total;
@@ -57,12 +58,13 @@ struct StagePass
     std::vector<WinPatternStore> bonusStores;
     WinScoreFlags flags;
 
-    StagePass(const WinTableInput& input, int mm, bool bPlain, bool bBonus, std::size_t left,
+    StagePass(const WinTableInput& input, int mm, bool bPlain, bool bBonus, WinBar barWay, std::size_t left,
               const AnalysisCallbacks& callbacks)
         : in(input),
           m(mm),
           plain(bPlain),
           bonus(bBonus),
+          bar(barWay),
           rowsLeft(left),
           cb(callbacks),
           total(SmallBinomials().c[input.SystemNumberCount()][mm]),
@@ -78,12 +80,12 @@ struct StagePass
     {
         return WinStageScorer(in.rowMasks, in.SystemNumberCount(), triples, m, plain, bonus, rowsLeft, flags);
     }
-    // The bar runs from full to empty without bonus number and from empty to
-    // full with it, in 48 steps of 2 from 4 on.
+    // The bar runs in 48 steps of 2 from 4 on, counted down from full or up
+    // from empty.
     void Progress(int doneRanges) const
     {
         const int counter = std::min(99, 4 + 2 * (48 * doneRanges / nRanges));
-        cb.Progress(plain ? 99 - counter : counter);
+        cb.Progress(bar == WinBar::kRunsDown ? 99 - counter : counter);
     }
 };
 
@@ -193,8 +195,8 @@ int ScoreOnWorkers(StagePass& pass, int nThreads)
     }
 }
 
-int ScorePass(const WinTableInput& in, int m, bool plain, bool bonus, std::size_t rowsLeft, int nThreads,
-              const AnalysisCallbacks& cb, WinStagePair& out)
+int ScorePass(const WinTableInput& in, int m, bool plain, bool bonus, WinBar bar, std::size_t rowsLeft,
+              int nThreads, const AnalysisCallbacks& cb, WinStagePair& out)
 {
     const int sz = in.SystemNumberCount();
     if (m < 3 || m > 6 || sz < m)
@@ -203,7 +205,7 @@ int ScorePass(const WinTableInput& in, int m, bool plain, bool bonus, std::size_
         return kAnalysisTooManyNumbers;
     if (in.nRows > kMaxWinRowsPerCount)
         return kAnalysisTooManySystemRows;
-    StagePass pass(in, m, plain, bonus, rowsLeft, cb);
+    StagePass pass(in, m, plain, bonus, bar, rowsLeft, cb);
     nThreads = std::clamp(nThreads, 1, 64);
     const int rc = nThreads == 1 ? ScoreOnCallingThread(pass) : ScoreOnWorkers(pass, nThreads);
     if (rc != kAnalysisOk)
@@ -229,13 +231,13 @@ int ScorePass(const WinTableInput& in, int m, bool plain, bool bonus, std::size_
 
 }  // namespace
 
-int RunWinStagePass(const WinTableInput& in, int m, bool plain, bool bonus, std::size_t rowsLeft,
+int RunWinStagePass(const WinTableInput& in, int m, bool plain, bool bonus, WinBar bar, std::size_t rowsLeft,
                     int nThreads, const AnalysisCallbacks& cb, WinStagePair& out)
 {
     out = WinStagePair{};
     int rc;
     try {
-        rc = ScorePass(in, m, plain, bonus, rowsLeft, nThreads, cb, out);
+        rc = ScorePass(in, m, plain, bonus, bar, rowsLeft, nThreads, cb, out);
     } catch (const std::bad_alloc&) {
         rc = kAnalysisNoMemory;
     }
@@ -250,7 +252,8 @@ int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, co
                     std::vector<WinPattern>& out)
 {
     WinStagePair pair;
-    const int rc = RunWinStagePass(in, m, !bonus, bonus, SIZE_MAX, nThreads, cb, pair);
+    const int rc = RunWinStagePass(in, m, !bonus, bonus, bonus ? WinBar::kRunsUp : WinBar::kRunsDown,
+                                   SIZE_MAX, nThreads, cb, pair);
     out = std::move(bonus ? pair.bonus : pair.plain);
     return rc;
 }
@@ -259,7 +262,7 @@ int ComputeWinStagePair(const WinTableInput& in, int m, int nThreads, const Anal
                         std::vector<WinPattern>& plain, std::vector<WinPattern>& bonus, std::size_t maxRows)
 {
     WinStagePair pair;
-    int rc = RunWinStagePass(in, m, true, true, maxRows, nThreads, cb, pair);
+    int rc = RunWinStagePass(in, m, true, true, WinBar::kRunsDown, maxRows, nThreads, cb, pair);
     if (rc == kAnalysisOk && pair.bonusRefused) {
         rc = kAnalysisTooManyRows;
         pair.plain.clear();

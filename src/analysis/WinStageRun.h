@@ -21,6 +21,12 @@ struct WinTableInput
     int SystemNumberCount() const { return static_cast<int>(systemNumbers.size()); }
 };
 
+// The way the progress bar runs while a pass scores its draws.
+enum class WinBar {
+    kRunsDown,  // from full to empty
+    kRunsUp,    // from empty to full
+};
+
 // The two stages of one m, scored from the same draws.
 struct WinStagePair
 {
@@ -37,13 +43,13 @@ struct WinStagePair
 // when only the stage with bonus number does not, kAnalysisOk with
 // out.bonusRefused set and out.bonus empty. Either is decided as soon as it
 // is sure, and the same with any number of workers.
-// The calling thread reports progress as the bar position (running down when
-// plain is asked for, up otherwise), drains the queue and runs the cancel
-// test about every 62 ms; on cancel the workers stop cooperatively and are
-// joined before kAnalysisCancelled. Further answers: kAnalysisNoMemory,
+// The calling thread reports progress as the bar position (running the way
+// bar gives), drains the queue and runs the cancel test about every 62 ms;
+// on cancel the workers stop cooperatively and are joined before
+// kAnalysisCancelled. Further answers: kAnalysisNoMemory,
 // kAnalysisThreadFailed, kAnalysisTooManyNumbers, kAnalysisTooManySystemRows.
 // Unless kAnalysisOk, both lists are empty.
-int RunWinStagePass(const WinTableInput& in, int m, bool plain, bool bonus, std::size_t rowsLeft,
+int RunWinStagePass(const WinTableInput& in, int m, bool plain, bool bonus, WinBar bar, std::size_t rowsLeft,
                     int nThreads, const AnalysisCallbacks& cb, WinStagePair& out);
 
 // The worker (1 to 8) that the last pass answering kAnalysisThreadFailed
@@ -52,7 +58,8 @@ int RunWinStagePass(const WinTableInput& in, int m, bool plain, bool bonus, std:
 int LastUnstartedWorker();
 std::string WorkerStartFailedText(int worker);
 
-// One stage alone, unbounded.
+// One stage alone, unbounded; the bar runs down without bonus number and up
+// with it.
 int ComputeWinStage(const WinTableInput& in, int m, bool bonus, int nThreads, const AnalysisCallbacks& cb,
                     std::vector<WinPattern>& out);
 

@@ -12,16 +12,20 @@
 std::vector<WinPattern> g_winPatterns;
 int g_winStageCounts[8] = {};
 
+// A stage with bonus number is scored in one pass with the stage before it,
+// under that stage's bar. The summary's bar turns at the end of each stage:
+// down for 3 and 5 correct numbers, up for 4 and 6.
 const WinStage kWinDetailStages[8] = {
-    {1, 3, false, 7, "3       "}, {2, 3, true, 8, "3ZZ   "},    {3, 4, false, 5, "4       "},
-    {4, 4, true, 6, "4ZZ   "},    {5, 5, false, 1, "5       "}, {6, 5, true, 2, "5ZZ   "},
-    {7, 6, false, 3, "6       "}, {8, 6, true, 4, "6ZZ   "},
+    {1, 3, false, 7, "3       ", WinBar::kRunsDown}, {2, 3, true, 8, "3ZZ   ", WinBar::kRunsDown},
+    {3, 4, false, 5, "4       ", WinBar::kRunsDown}, {4, 4, true, 6, "4ZZ   ", WinBar::kRunsDown},
+    {5, 5, false, 1, "5       ", WinBar::kRunsDown}, {6, 5, true, 2, "5ZZ   ", WinBar::kRunsDown},
+    {7, 6, false, 3, "6       ", WinBar::kRunsDown}, {8, 6, true, 4, "6ZZ   ", WinBar::kRunsDown},
 };
 const WinStage kWinSummaryStages[4] = {
-    {1, 3, false, 7, "3                "},
-    {3, 4, false, 5, "4                "},
-    {5, 5, false, 1, "5                "},
-    {7, 6, false, 3, "6                "},
+    {1, 3, false, 7, "3                ", WinBar::kRunsDown},
+    {3, 4, false, 5, "4                ", WinBar::kRunsUp},
+    {5, 5, false, 1, "5                ", WinBar::kRunsDown},
+    {7, 6, false, 3, "6                ", WinBar::kRunsUp},
 };
 
 int MakeWinTableInput(std::span<const SystemRow> rows, WinTableInput& in)
@@ -72,7 +76,7 @@ int RunWinTable(const WinTableInput& in, bool bSummary, int nThreads, const Anal
     for (int s = 0; s < nStages; ++s) {
         const WinStage& st = stages[s];
         const std::size_t left = static_cast<std::size_t>(std::max(0, maxRows - rowsSoFar));
-        cb.Progress(99);
+        cb.Progress(st.bar == WinBar::kRunsDown ? 99 : 0);
         std::vector<WinPattern> patterns;
         if (st.bonus) {
             // Computed together with the stage before, from the same draws.
@@ -82,7 +86,7 @@ int RunWinTable(const WinTableInput& in, bool bSummary, int nThreads, const Anal
         } else {
             // A stage with more patterns than rows left is refused without
             // being computed to its end.
-            const int rc = RunWinStagePass(in, st.m, true, !bSummary, left, nThreads, cb, pair);
+            const int rc = RunWinStagePass(in, st.m, true, !bSummary, st.bar, left, nThreads, cb, pair);
             if (rc != kAnalysisOk)
                 return rc;
             patterns = std::move(pair.plain);

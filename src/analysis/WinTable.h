@@ -33,6 +33,7 @@ struct WinStage
     bool bonus;         // with bonus number
     int kind;           // job kind of the worker table (1 to 8)
     const char* label;  // stage label
+    WinBar bar;         // how the bar runs while the stage is computed
 };
 extern const WinStage kWinDetailStages[8];
 extern const WinStage kWinSummaryStages[4];

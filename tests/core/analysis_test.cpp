@@ -713,6 +713,42 @@ TEST(WinTable, RunsStagesAndBoundsRows)
     EXPECT_EQ(stages, 1);
 }
 
+// The summary's bar turns at the end of each stage instead of jumping: down
+// from full for 3 and 5 correct numbers, up from empty for 4 and 6, on one
+// thread or on workers.
+TEST(WinTable, SummaryBarRunsDownAndUpInTurn)
+{
+    const std::vector<SystemRow> rows = RandomRows(77, 16, 12);
+    WinTableInput in;
+    ASSERT_EQ(MakeWinTableInput(rows, in), kAnalysisOk);
+    for (int threads : {1, 8}) {
+        Recorder rec;
+        std::vector<std::size_t> stageEnds;
+        ASSERT_EQ(RunWinTable(in, true, threads, rec.Callbacks(),
+                              [&](const WinStage&, int, double) {
+                                  stageEnds.push_back(rec.progress.size());
+                                  return false;
+                              }),
+                  kAnalysisOk);
+        ASSERT_EQ(stageEnds.size(), 4u);
+        std::size_t begin = 0;
+        for (int s = 0; s < 4; ++s) {
+            SCOPED_TRACE("workers " + std::to_string(threads) + ", m = " + std::to_string(s + 3));
+            const std::vector<int> bar(rec.progress.begin() + static_cast<std::ptrdiff_t>(begin),
+                                       rec.progress.begin() + static_cast<std::ptrdiff_t>(stageEnds[s]));
+            begin = stageEnds[s];
+            ASSERT_GE(bar.size(), 2u);
+            const bool rises = s % 2 == 1;
+            EXPECT_EQ(bar.front(), rises ? 0 : 99);
+            EXPECT_EQ(bar.back(), rises ? 99 : 0);
+            if (rises)
+                EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
+            else
+                EXPECT_TRUE(std::is_sorted(bar.rbegin(), bar.rend()));
+        }
+    }
+}
+
 // A table that outgrows the page's rows shows every stage whose rows still
 // fit and no further one, whatever the number of workers: also when a stage
 // with bonus number, scored in one pass with the stage before it, is the one
