@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../core/loaded_system_support.h"
@@ -671,35 +672,53 @@ TEST_F(AnalysePageTest, DownloadsFillTheEntryOnlyFromCompleteDocuments)
 
     const std::string wed = PathOf(LatestDraw::kWednesday);
     const std::string sat = PathOf(LatestDraw::kSaturday);
+    // What became of the answer: not read at all (an answer too large to
+    // read), read but not a complete document, or taken into the entry.
+    enum Outcome { kNotRead, kRead, kTaken };
     struct Case
     {
         const char* what;
         LocalHttpServer::Reply reply;
-        bool bTaken;
+        Outcome outcome;
     };
     const char rawBytes[] = "\x00\xff<datum>\x01\x02</datum>\x80";
     const std::string binary(rawBytes, sizeof rawBytes - 1);
     const Case cases[] = {
-        {"an error page", {404, "<html><body>Nicht gefunden</body></html>", {}, true}, false},
-        {"an empty answer", {200, "", {}, true}, false},
-        {"no tag element", {200, WithoutTag(DrawDocument("09.03.11")), {}, true}, false},
-        {"beginning with <datum>", {200, FromDatum(DrawDocument("09.03.11")), {}, true}, false},
-        {"5 MB", {200, std::string(5 * 1024 * 1024, '<'), {}, true}, false},
-        {"binary bytes", {200, binary, {}, true}, false},
-        {"the latest document", {200, DrawDocument("09.03.11"), {}, true}, true},
-        {"with CR LF", {200, DrawDocument("05.02.2011", "\r\n"), {}, true}, true},
+        {"an error page", {404, "<html><body>Nicht gefunden</body></html>", {}, true}, kRead},
+        {"an empty answer", {200, "", {}, true}, kRead},
+        {"no tag element", {200, WithoutTag(DrawDocument("09.03.11")), {}, true}, kRead},
+        {"beginning with <datum>", {200, FromDatum(DrawDocument("09.03.11")), {}, true}, kRead},
+        {"5 MB", {200, std::string(5 * 1024 * 1024, '<'), {}, true}, kNotRead},
+        {"binary bytes", {200, binary, {}, true}, kRead},
+        {"the latest document", {200, DrawDocument("09.03.11"), {}, true}, kTaken},
+        {"with CR LF", {200, DrawDocument("05.02.2011", "\r\n"), {}, true}, kTaken},
     };
+    const std::vector<QString> prompt{"Bitte geben Sie eine ganze Zahl ein."};
     for (const Case& c : cases) {
-        EnterDraw({1, 2, 3, 4, 5, 6, 7});
-        Combo()->SetWindowText("01.01.2001");
-        server.Serve(wed, c.reply);
-        Click(IDC_ANALYSE_DOWNLOAD_WEDNESDAY);
-        if (!c.bTaken) {
-            EXPECT_EQ(ShownDraw(), DrawTexts({1, 2, 3, 4, 5, 6, 7})) << c.what;
-            EXPECT_EQ(Combo()->GetWindowText(), "01.01.2001") << c.what;
-            continue;
+        // Once with a number in every field, once with a field that holds
+        // none: every answer that is read reads the fields first, so that
+        // field gets its prompt and shows the number the page holds again,
+        // which is the one the click before read.
+        for (const bool bBadField : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (bBadField ? ", a field without a number" : ""));
+            EnterDraw({1, 2, 3, 4, 5, 6, 7});
+            if (bBadField)
+                Page().SetDlgItemText(IDC_ANALYSE_DRAW_NUMBER3, "x");
+            Combo()->SetWindowText("01.01.2001");
+            server.Serve(wed, c.reply);
+            Click(IDC_ANALYSE_DOWNLOAD_WEDNESDAY);
+            EXPECT_EQ(std::exchange(m_platform.messages, {}),
+                      bBadField && c.outcome != kNotRead ? prompt : std::vector<QString>{});
+            if (c.outcome == kTaken) {
+                EXPECT_EQ(ShownDraw(), DrawTexts({3, 11, 19, 25, 38, 49, 7}));
+                continue;
+            }
+            std::array<QString, 7> untouched = DrawTexts({1, 2, 3, 4, 5, 6, 7});
+            if (bBadField && c.outcome == kNotRead)
+                untouched[2] = "x";
+            EXPECT_EQ(ShownDraw(), untouched);
+            EXPECT_EQ(Combo()->GetWindowText(), "01.01.2001");
         }
-        EXPECT_EQ(ShownDraw(), DrawTexts({3, 11, 19, 25, 38, 49, 7})) << c.what;
     }
     EXPECT_EQ(server.Requests().back().line, "GET " + wed + " HTTP/1.1");
     // The date as read; an entry is chosen only when it is that date.
@@ -734,10 +753,14 @@ TEST_F(AnalysePageTest, DownloadFromAClosedPortChangesNothing)
     Platform::Seams() = scripted;
     Platform::Seams().httpGet = realHttpGet;
 
+    // Nothing is read, so a field without a number gets no prompt.
     EnterDraw({1, 2, 3, 4, 5, 6, 7});
+    Page().SetDlgItemText(IDC_ANALYSE_DRAW_NUMBER3, "x");
     const QString date = Combo()->GetWindowText();
     Click(IDC_ANALYSE_DOWNLOAD_SATURDAY);
-    EXPECT_EQ(ShownDraw(), DrawTexts({1, 2, 3, 4, 5, 6, 7}));
+    std::array<QString, 7> untouched = DrawTexts({1, 2, 3, 4, 5, 6, 7});
+    untouched[2] = "x";
+    EXPECT_EQ(ShownDraw(), untouched);
     EXPECT_EQ(Combo()->GetWindowText(), date);
     EXPECT_TRUE(m_platform.messages.empty());
 }

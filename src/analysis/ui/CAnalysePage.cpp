@@ -822,6 +822,11 @@ void CAnalysePage::DownloadLatestDraw(bool bSaturday)
     std::string body;
     if (!Platform::HttpGet(url, body))
         return;
+    // The server has answered: the fields are read and shown again whatever
+    // the answer holds, so a field without a number gets its prompt also
+    // when the answer is no complete draw.
+    UpdateData(true);
+    UpdateData(false);
     const DrawResultDocument doc = ReadDrawResultDocument(body);
     if (!doc.bDrawComplete)
         return;
