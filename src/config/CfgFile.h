@@ -42,7 +42,9 @@ public:
     virtual int Save();
     // Resolves `path` against the current directory, remembers it for every
     // later Save and reads the file; 0, or -1 when the path cannot be resolved
-    // or the file cannot be read. The lines are emptied in any case.
+    // or the file cannot be read. Only a regular file (or a link to one) is
+    // opened: anything else (a folder, a FIFO, a device) gives -1 at once.
+    // The lines are emptied in any case.
     virtual int Load(const std::string& path);
 
     int FindSection(const std::string& section);
