@@ -1,5 +1,6 @@
 #include "config/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,19 @@ std::string TempSuffix()
     for (int i = 0; i < 8; ++i)
         s.push_back(digits[gen() % 36]);
     return s;
+}
+
+// The name of a new file beside the file called `name`: "." + name + "." +
+// eight random characters + ".tmp", with the name cut (between characters of
+// UTF-8 text) so that the whole stays within the 255 bytes of a file name.
+std::string TempName(const std::string& name)
+{
+    constexpr std::size_t kMaxNameBytes = 255;
+    const std::string suffix = "." + TempSuffix() + ".tmp";
+    std::size_t keep = std::min(name.size(), kMaxNameBytes - 1 - suffix.size());
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return "." + name.substr(0, keep) + suffix;
 }
 
 bool WriteBytes(std::FILE* f, const std::string& s)
@@ -92,7 +106,7 @@ WriteResult Replace(const std::string& path, const std::string& bytes, fs::path&
     fs::path temp;
     std::FILE* f = nullptr;
     for (int attempt = 0; attempt < 100 && !f; ++attempt) {
-        temp = folder / ("." + target.filename().string() + "." + TempSuffix() + ".tmp");
+        temp = folder / TempName(target.filename().string());
         f = std::fopen(temp.c_str(), "wbx");
         if (!f && errno != EEXIST)
             break;
