@@ -83,7 +83,8 @@ std::FILE* OpenRegularFile(const std::string& path)
 }
 
 // Writes the lines, each ending in CR LF, as the whole new file: replaced as
-// a whole where a new file can be made beside it, else rewritten in place.
+// a whole through a new file beside it, or rewritten in place where the folder
+// refuses a new file.
 int ReplaceFile(const fs::path& path, const CCfgFile::LineList& lines)
 {
     std::string bytes;

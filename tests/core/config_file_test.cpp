@@ -388,7 +388,8 @@ TEST_F(CfgFileTest, SaveRefusesReadOnlyFileAndLeavesItUnchanged)
 }
 
 // A writable file in a folder this process may not write, where no new file
-// can be made beside it, is written in place.
+// can be made beside it, is written in place: the new bytes over the old
+// ones, cut to their length only once all are written.
 TEST_F(CfgFileTest, SaveWritesInPlaceWhereNoNewFileCanBeMade)
 {
     struct Case
@@ -405,6 +406,7 @@ TEST_F(CfgFileTest, SaveWritesInPlaceWhereNoNewFileCanBeMade)
          "[S]\r\nA: 1\r\n",
          {{"S", "A: 2"}, {"T", "B: 3"}},
          "[S]\r\nA: 2\r\n\r\n[T]\r\nB: 3\r\n"},
+        {"shorter file", "[S]\r\nA: 1234567890\r\n", {{"S", "A: 2"}}, "[S]\r\nA: 2\r\n"},
     };
     for (const Case& c : cases) {
         const fs::path folder = m_dir / c.what;
@@ -431,6 +433,78 @@ TEST_F(CfgFileTest, SaveWritesInPlaceWhereNoNewFileCanBeMade)
         EXPECT_EQ(entries, std::vector<std::string>{"kavo.cfg"}) << c.what << ": no other file is left";
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
     }
+}
+
+// A save that fails partway (a full disk, a quota or a file-size limit
+// reached) is reported and leaves the old file as it was, whether the file
+// was being replaced through a new file or rewritten in place; a folder with
+// no room for a new file is no reason to rewrite the file in place.
+TEST_F(CfgFileTest, SaveThatFailsPartwayKeepsTheOldFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the folders are set up as root for an unprivileged user";
+    enum class Folder { kReadOnly, kWritable, kFull };
+    struct Case
+    {
+        const char* what;
+        Folder folder;
+        rlim_t sizeLimit;
+    };
+    const Case cases[] = {
+        {"rewritten in place up to a file-size limit", Folder::kReadOnly, 1032},
+        {"new file written up to a file-size limit", Folder::kWritable, 1032},
+        {"no room for a new file", Folder::kFull, RLIM_INFINITY},
+    };
+    std::vector<std::string> lines{"[Ziehung #0]"};
+    for (int i = 0; i < 120; ++i)
+        lines.push_back("K" + std::to_string(i) + ": \"05.01.2011\",24,29,36");
+    const std::string old = CrLf(lines);
+    ASSERT_GT(old.size(), 3000u);
+    constexpr int kSkipped = 77;
+    const char* const kWhy[] = {"", "the failure is not reported", "the old bytes changed",
+                                "another file is left"};
+    std::vector<std::string> skipped;
+    for (const Case& c : cases) {
+        const fs::path folder = m_dir / c.what;
+        const std::string path = (folder / "kavo.cfg").string();
+        fs::create_directory(folder);
+        const int code = RunInChildProcess([&] {
+            if (c.folder == Folder::kFull) {
+                // A file system of this process alone, with room for the
+                // folder and one file; it goes when the process ends.
+                if (::unshare(CLONE_NEWNS) != 0 ||
+                    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                    ::mount("kavo_test", folder.c_str(), "tmpfs", 0, "size=1m,nr_inodes=2") != 0)
+                    return kSkipped;
+            }
+            WriteBytes(path, old);
+            ::chmod(path.c_str(), 0666);
+            ::chmod(folder.c_str(), c.folder == Folder::kReadOnly ? 0555 : 0777);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                return 10;
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.sizeLimit, c.sizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 11;
+            {
+                CCfgFile f;
+                if (f.Load(path) != 0 || f.WriteItem("Ziehung #0", "K0: \"19.01.2011\",5,6,8", 0) != 0)
+                    return 12;
+                if (f.Save() != -1 || !f.IsDirty())
+                    return 1;
+            }  // the destructor tries once more
+            if (ReadBytes(path) != old)
+                return 2;
+            return std::distance(fs::directory_iterator(folder), fs::directory_iterator()) == 1 ? 0 : 3;
+        });
+        if (code == kSkipped) {
+            skipped.push_back(c.what);
+            continue;
+        }
+        EXPECT_EQ(code, 0) << c.what << ": " << (code >= 1 && code <= 3 ? kWhy[code] : "set-up failed");
+    }
+    if (!skipped.empty())
+        GTEST_SKIP() << "no file system of its own could be mounted for: " << skipped.front();
 }
 
 TEST_F(CfgFileTest, SaveFailsWhenTheFolderIsMissing)
