@@ -1,5 +1,6 @@
 #include "config/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -40,6 +41,19 @@ std::string TempSuffix()
     return s;
 }
 
+// The name of a new file beside the file called `name`: "." + name + "." +
+// eight random characters + ".tmp", with the name cut (between characters of
+// UTF-8 text) so that the whole stays within the 255 bytes of a file name.
+std::string TempName(const std::string& name)
+{
+    constexpr std::size_t kMaxNameBytes = 255;
+    const std::string suffix = "." + TempSuffix() + ".tmp";
+    std::size_t keep = std::min(name.size(), kMaxNameBytes - 1 - suffix.size());
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return "." + name.substr(0, keep) + suffix;
+}
+
 bool WriteBytes(std::FILE* f, const std::string& s)
 {
     return s.empty() || std::fwrite(s.data(), 1, s.size(), f) == s.size();
@@ -58,7 +72,9 @@ void SyncFolder(const fs::path& folder)
 
 namespace {
 
-enum class WriteResult { kDone, kFailed, kNoTempFile };
+// kFolderRefuses: no new file may be made in the folder (no permission, a
+// read-only file system); nothing was changed.
+enum class WriteResult { kDone, kFailed, kFolderRefuses };
 
 // Writes, flushes and syncs the bytes into an open file and closes it.
 bool WriteAndClose(std::FILE* f, const std::string& bytes)
@@ -68,8 +84,8 @@ bool WriteAndClose(std::FILE* f, const std::string& bytes)
     return (std::fclose(f) == 0) && ok;
 }
 
-// The whole replacement through a new file beside the old one; kNoTempFile
-// when no new file can be made in the folder (nothing changed then).
+// The whole replacement through a new file beside the old one. Any failure
+// leaves the old file as it was.
 WriteResult Replace(const std::string& path, const std::string& bytes, fs::path& target)
 {
     if (path.empty())
@@ -91,14 +107,15 @@ WriteResult Replace(const std::string& path, const std::string& bytes, fs::path&
     const fs::path folder = target.parent_path();
     fs::path temp;
     std::FILE* f = nullptr;
-    for (int attempt = 0; attempt < 100 && !f; ++attempt) {
-        temp = folder / ("." + target.filename().string() + "." + TempSuffix() + ".tmp");
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && !f && error == EEXIST; ++attempt) {
+        temp = folder / TempName(target.filename().string());
         f = std::fopen(temp.c_str(), "wbx");
-        if (!f && errno != EEXIST)
-            break;
+        error = f ? 0 : errno;
     }
     if (!f)
-        return WriteResult::kNoTempFile;
+        return error == EACCES || error == EPERM || error == EROFS ? WriteResult::kFolderRefuses
+                                                                   : WriteResult::kFailed;
 
     bool ok = WriteAndClose(f, bytes);
     if (ok && exists) {
@@ -123,6 +140,72 @@ WriteResult Replace(const std::string& path, const std::string& bytes, fs::path&
     return WriteResult::kDone;
 }
 
+// Writes all of `size` bytes at `offset`; `done` counts the bytes written,
+// also when it fails partway.
+bool WriteAt(int fd, const char* data, std::size_t size, off_t offset, std::size_t& done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool ReadWhole(int fd, std::string& bytes)
+{
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// Rewrites the existing regular file `target` in its place. Its old bytes are
+// read first; the new ones are written over them from the start and the file
+// is cut to the new length only when they are all written. When anything
+// fails (the disk full, a quota or a file-size limit reached), the old bytes
+// are put back over what was overwritten and the old length is restored.
+bool RewriteInPlace(const fs::path& target, const std::string& bytes)
+{
+    const int fd = ::open(target.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    std::string old;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadWhole(fd, old)) {
+        ::close(fd);
+        return false;
+    }
+    std::size_t written = 0;
+    bool ok = WriteAt(fd, bytes.data(), bytes.size(), 0, written);
+    const bool cut = ok && bytes.size() < old.size();
+    ok = ok && (!cut || ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0);
+    ok = ok && ::fsync(fd) == 0;
+    if (!ok) {
+        // Back to the old bytes: those overwritten, or all of them once the
+        // file may have been cut.
+        std::size_t restored = 0;
+        WriteAt(fd, old.data(), cut ? old.size() : std::min(written, old.size()), 0, restored);
+        if (cut || written > old.size()) {
+            const int rc = ::ftruncate(fd, static_cast<off_t>(old.size()));
+            (void)rc;
+        }
+        ::fsync(fd);
+    }
+    return (::close(fd) == 0) && ok;
+}
+
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
@@ -135,10 +218,7 @@ bool ReplaceFileOrWriteInPlace(const std::string& path, const std::string& bytes
 {
     fs::path target;
     const WriteResult result = Replace(path, bytes, target);
-    if (result != WriteResult::kNoTempFile)
+    if (result != WriteResult::kFolderRefuses)
         return result == WriteResult::kDone;
-    // No new file can be made beside it: the file itself is opened for
-    // writing (truncated, or created where the folder allows it).
-    std::FILE* f = std::fopen(target.c_str(), "wb");
-    return f && WriteAndClose(f, bytes);
+    return RewriteInPlace(target, bytes);
 }

@@ -14,9 +14,10 @@
 // no new file can be made.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
-// Like ReplaceFileAtomically, but where no new file can be made beside the
-// file (a folder this process may not write, a name too long for another
-// name beside it), the file itself is opened for writing and rewritten in
-// place; a failure in the middle may then leave it cut short. The same
-// refusals apply otherwise.
+// Like ReplaceFileAtomically, but where the folder refuses a new file beside
+// it (no permission to write there, a read-only file system), the existing
+// file is rewritten in place: the new bytes over the old ones, cut to their
+// length once all are written, and on a failure partway the old bytes are put
+// back. Any other failure (no room, a quota, too many open files) writes
+// nothing in place. The same refusals apply otherwise.
 bool ReplaceFileOrWriteInPlace(const std::string& path, const std::string& bytes);

@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "config/AtomicFile.h"
 #include "config/DecimalInt.h"
 
@@ -57,8 +61,30 @@ void TrimRight(std::string& s)
     s.resize(n);
 }
 
+// Opens the file for reading when it is a regular file (or a link to one);
+// nothing else is opened, so a FIFO or a device of that name can neither block
+// nor be read. Non-blocking, in case another kind of file took its place in
+// between.
+std::FILE* OpenRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::status(path, ec)) || ec)
+        return nullptr;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    std::FILE* f = nullptr;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        f = ::fdopen(fd, "rb");
+    if (!f)
+        ::close(fd);
+    return f;
+}
+
 // Writes the lines, each ending in CR LF, as the whole new file: replaced as
-// a whole where a new file can be made beside it, else rewritten in place.
+// a whole through a new file beside it, or rewritten in place where the folder
+// refuses a new file.
 int ReplaceFile(const fs::path& path, const CCfgFile::LineList& lines)
 {
     std::string bytes;
@@ -118,7 +144,7 @@ int CCfgFile::Load(const std::string& path)
         return kErrFile;
     m_strPath = full.string();
 
-    std::FILE* f = std::fopen(m_strPath.c_str(), "rb");
+    std::FILE* f = OpenRegularFile(m_strPath);
     if (!f)
         return kErrFile;
 

@@ -38,11 +38,14 @@ public:
     // Writes all lines to the file found by Load; 0, or -1 when the file is
     // read-only or cannot be written. The file is replaced as a whole through
     // a new file beside it, so a failed save leaves the old file intact; in a
-    // folder where no new file can be made, it is rewritten in place.
+    // folder that refuses a new file it is rewritten in place, and a failure
+    // there puts the old bytes back.
     virtual int Save();
     // Resolves `path` against the current directory, remembers it for every
     // later Save and reads the file; 0, or -1 when the path cannot be resolved
-    // or the file cannot be read. The lines are emptied in any case.
+    // or the file cannot be read. Only a regular file (or a link to one) is
+    // opened: anything else (a folder, a FIFO, a device) gives -1 at once.
+    // The lines are emptied in any case.
     virtual int Load(const std::string& path);
 
     int FindSection(const std::string& section);

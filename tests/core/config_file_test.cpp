@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +49,14 @@ bool RunUnprivileged(const std::function<bool()>& work)
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
+}
+
+// The inode number of the file at `path`: a file replaced through a new one
+// gets another, one rewritten in place keeps its own.
+ino_t InodeOf(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 }  // namespace
@@ -375,45 +387,124 @@ TEST_F(CfgFileTest, SaveRefusesReadOnlyFileAndLeavesItUnchanged)
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"kavo.cfg"}) << "no temporary file is left";
 }
 
-// A writable file in a folder where no new file can be made beside it is
-// written in place: a folder this process may not write, or a name so long
-// that no longer name fits beside it.
+// A writable file in a folder this process may not write, where no new file
+// can be made beside it, is written in place: the new bytes over the old
+// ones, cut to their length only once all are written.
 TEST_F(CfgFileTest, SaveWritesInPlaceWhereNoNewFileCanBeMade)
 {
     struct Case
     {
         const char* what;
-        std::string folder;
-        fs::perms folderMode;
-        std::string name;
+        std::string old;
+        std::vector<std::pair<const char*, const char*>> items;
+        std::string expected;
     };
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
     const Case cases[] = {
-        {"read-only folder", "readonly", readOnly, "kavo.cfg"},
-        {"longest name", "long", fs::perms::all, std::string(245, 'k') + ".cfg"},
+        {"longer file",
+         "[S]\r\nA: 1\r\n",
+         {{"S", "A: 2"}, {"T", "B: 3"}},
+         "[S]\r\nA: 2\r\n\r\n[T]\r\nB: 3\r\n"},
+        {"shorter file", "[S]\r\nA: 1234567890\r\n", {{"S", "A: 2"}}, "[S]\r\nA: 2\r\n"},
     };
     for (const Case& c : cases) {
-        const fs::path folder = m_dir / c.folder;
-        const std::string path = (folder / c.name).string();
+        const fs::path folder = m_dir / c.what;
+        const std::string path = (folder / "kavo.cfg").string();
         fs::create_directory(folder);
-        WriteBytes(path, "[S]\r\nA: 1\r\n");
+        WriteBytes(path, c.old);
         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                   fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
-        fs::permissions(folder, c.folderMode);
+        fs::permissions(folder, readOnly);
+        const ino_t inode = InodeOf(path);
         const bool saved = RunUnprivileged([&] {
             CCfgFile f;
-            return f.Load(path) == 0 && f.WriteItem("S", "A: 2", 0) == 0 &&
-                   f.WriteItem("T", "B: 3", 0) == 0 && f.Save() == 0 && !f.IsDirty();
+            bool ok = f.Load(path) == 0;
+            for (const auto& [section, line] : c.items)
+                ok = ok && f.WriteItem(section, line, 0) == 0;
+            return ok && f.Save() == 0 && !f.IsDirty();
         });
         EXPECT_TRUE(saved) << c.what;
-        EXPECT_EQ(ReadBytes(path), "[S]\r\nA: 2\r\n\r\n[T]\r\nB: 3\r\n") << c.what;
+        EXPECT_EQ(ReadBytes(path), c.expected) << c.what;
+        EXPECT_EQ(InodeOf(path), inode) << c.what << ": written in place";
         std::vector<std::string> entries;
         for (const auto& e : fs::directory_iterator(folder))
             entries.push_back(e.path().filename().string());
-        EXPECT_EQ(entries, std::vector<std::string>{c.name}) << c.what << ": no other file is left";
+        EXPECT_EQ(entries, std::vector<std::string>{"kavo.cfg"}) << c.what << ": no other file is left";
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
     }
+}
+
+// A save that fails partway (a full disk, a quota or a file-size limit
+// reached) is reported and leaves the old file as it was, whether the file
+// was being replaced through a new file or rewritten in place; a folder with
+// no room for a new file is no reason to rewrite the file in place.
+TEST_F(CfgFileTest, SaveThatFailsPartwayKeepsTheOldFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the folders are set up as root for an unprivileged user";
+    enum class Folder { kReadOnly, kWritable, kFull };
+    struct Case
+    {
+        const char* what;
+        Folder folder;
+        rlim_t sizeLimit;
+    };
+    const Case cases[] = {
+        {"rewritten in place up to a file-size limit", Folder::kReadOnly, 1032},
+        {"new file written up to a file-size limit", Folder::kWritable, 1032},
+        {"no room for a new file", Folder::kFull, RLIM_INFINITY},
+    };
+    std::vector<std::string> lines{"[Ziehung #0]"};
+    for (int i = 0; i < 120; ++i)
+        lines.push_back("K" + std::to_string(i) + ": \"05.01.2011\",24,29,36");
+    const std::string old = CrLf(lines);
+    ASSERT_GT(old.size(), 3000u);
+    constexpr int kSkipped = 77;
+    const char* const kWhy[] = {"", "the failure is not reported", "the old bytes changed",
+                                "another file is left"};
+    std::vector<std::string> skipped;
+    for (const Case& c : cases) {
+        const fs::path folder = m_dir / c.what;
+        const std::string path = (folder / "kavo.cfg").string();
+        fs::create_directory(folder);
+        const int code = RunInChildProcess([&] {
+            if (c.folder == Folder::kFull) {
+                // A file system of this process alone, with room for the
+                // folder and one file; it goes when the process ends.
+                if (::unshare(CLONE_NEWNS) != 0 ||
+                    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                    ::mount("kavo_test", folder.c_str(), "tmpfs", 0, "size=1m,nr_inodes=2") != 0)
+                    return kSkipped;
+            }
+            WriteBytes(path, old);
+            ::chmod(path.c_str(), 0666);
+            ::chmod(folder.c_str(), c.folder == Folder::kReadOnly ? 0555 : 0777);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                return 10;
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.sizeLimit, c.sizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 11;
+            {
+                CCfgFile f;
+                if (f.Load(path) != 0 || f.WriteItem("Ziehung #0", "K0: \"19.01.2011\",5,6,8", 0) != 0)
+                    return 12;
+                if (f.Save() != -1 || !f.IsDirty())
+                    return 1;
+            }  // the destructor tries once more
+            if (ReadBytes(path) != old)
+                return 2;
+            return std::distance(fs::directory_iterator(folder), fs::directory_iterator()) == 1 ? 0 : 3;
+        });
+        if (code == kSkipped) {
+            skipped.push_back(c.what);
+            continue;
+        }
+        EXPECT_EQ(code, 0) << c.what << ": " << (code >= 1 && code <= 3 ? kWhy[code] : "set-up failed");
+    }
+    if (!skipped.empty())
+        GTEST_SKIP() << "no file system of its own could be mounted for: " << skipped.front();
 }
 
 TEST_F(CfgFileTest, SaveFailsWhenTheFolderIsMissing)
@@ -436,17 +527,28 @@ TEST_F(CfgFileTest, SaveFailsWhenTheNameIsAFolder)
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"kavo.cfg"});
 }
 
+// Saving replaces the file as a whole (a new file takes its place), also
+// under the longest name a file may have.
 TEST_F(CfgFileTest, SaveReplacesWholeAndKeepsPermissions)
 {
-    WriteBytes(PathOf("kavo.cfg"), "[S]\r\nA: 1\r\nlong tail that the new file no longer has\r\n");
-    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(PathOf("kavo.cfg"), mode);
-    ASSERT_EQ(m_file.Load(PathOf("kavo.cfg")), 0);
-    m_file.WriteItem("S", "A: 2", 0);
-    ASSERT_EQ(m_file.Save(), 0);
-    EXPECT_EQ(ReadBytes(PathOf("kavo.cfg")), "[S]\r\nA: 2\r\nlong tail that the new file no longer has\r\n");
-    EXPECT_EQ(fs::status(PathOf("kavo.cfg")).permissions() & fs::perms::all, mode);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"kavo.cfg"});
+    for (const std::string& name : {std::string("kavo.cfg"), std::string(251, 'k') + ".cfg"}) {
+        SCOPED_TRACE(name.size());
+        const fs::path folder = m_dir / std::to_string(name.size());
+        fs::create_directory(folder);
+        const std::string path = (folder / name).string();
+        WriteBytes(path, "[S]\r\nA: 1\r\nlong tail that the new file no longer has\r\n");
+        const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+        fs::permissions(path, mode);
+        const ino_t inode = InodeOf(path);
+        CCfgFile f;
+        ASSERT_EQ(f.Load(path), 0);
+        f.WriteItem("S", "A: 2", 0);
+        ASSERT_EQ(f.Save(), 0);
+        EXPECT_EQ(ReadBytes(path), "[S]\r\nA: 2\r\nlong tail that the new file no longer has\r\n");
+        EXPECT_NE(InodeOf(path), inode) << "replaced, not rewritten in place";
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, mode);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(CfgFileTest, SaveKeepsTheOwnerWhenRunAsRoot)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "config/AppConfig.h"
 #include "config/CfgNodeBool.h"
 #include "config/CfgNodeItem.h"
@@ -563,6 +565,47 @@ TEST_F(CfgStoreTest, ReadOnlyFileMissingItemsStaysUnchanged)
         EXPECT_EQ(cfg.GetNum(kCfgWindowHeight), 8);
     }
     EXPECT_EQ(ReadBytes(CfgPath()), original);
+}
+
+// A kavo.cfg that is no regular file (a folder, a FIFO, a device) is never
+// read: the start goes on at once with the defaults and reports that the file
+// cannot be written, and the name keeps naming what it named.
+TEST_F(CfgStoreTest, NameOfSomethingOtherThanAFileGivesTheDefaultsAtOnce)
+{
+    struct Case
+    {
+        const char* what;
+        void (*make)(const fs::path&);
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+        {"FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0666); }, fs::file_type::fifo},
+        {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         fs::file_type::character},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = m_dir / c.what;
+        fs::create_directory(folder);
+        const std::string path = (folder / "kavo.cfg").string();
+        c.make(path);
+        ASSERT_EQ(fs::status(path).type(), c.type);
+        const int code = RunInChildProcess(
+            [&] {
+                CAppConfig cfg;
+                if (cfg.OpenAndSave(path) != -1)
+                    return 1;
+                // The same lines as a start without any file holds.
+                CAppConfig none;
+                none.OpenAndSave((folder / "missing" / "kavo.cfg").string());
+                return cfg.GetLines() == none.GetLines() ? 0 : 2;
+            },
+            std::chrono::seconds(5));
+        EXPECT_EQ(code, 0) << "-1: the start blocked; 1: no failure reported; 2: something was read";
+        EXPECT_EQ(fs::status(path).type(), c.type);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
 }
 
 TEST(AppConfigGlobal, ResetGivesDefaultsWithoutAFile)

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 // A fresh folder per test, removed afterwards.
@@ -79,6 +84,31 @@ public:
 private:
     std::filesystem::path m_old;
 };
+
+// Runs `work` in a child process and answers its exit code, which is what
+// `work` answered; -1 when the child died of a signal or did not end within
+// `timeout` (it is then killed), so that work that blocks cannot hang the
+// tests.
+inline int RunInChildProcess(const std::function<int()>& work,
+                             std::chrono::milliseconds timeout = std::chrono::seconds(10))
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0)
+        ::_exit(work());
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 // The ten stored draws as a new configuration holds them: date, Z1..Z6, ZZ,
 // then the quotas in cents for 3, 3 with ZZ, 4, 4 with ZZ, 5, 5 with ZZ.

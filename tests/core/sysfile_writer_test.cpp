@@ -49,26 +49,49 @@ TEST(CrossSchemeFormat, Bytes)
     EXPECT_EQ(s.substr(52), second + "\r\n") << "place 6 is not marked";
 }
 
+// Save and Export create a file, and replace a longer one as a whole, also
+// under the longest name a file may have (255 bytes).
 TEST_F(WriterTest, SaveAndExportWriteWholeFilesAndReplaceLongerOnes)
 {
     std::vector<SystemRow> rows;
     for (int r = 0; r < 10; ++r)
         rows.push_back(Row({1 + r, 11 + r, 21, 31, 41, 49}));
     Publish(rows, 6, "generated_system");
-    const std::string save = WriteScratch("s.iiv", std::string(5000, 'z'));
-    const std::string exp = WriteScratch("e.txt", std::string(5000, 'z'));
-    std::string message;
-    EXPECT_EQ(SaveCurrentSystem(save, message), kWriteOk);
-    EXPECT_EQ(message, "");
-    EXPECT_EQ(ExportCurrentSystem(exp, message), kWriteOk);
-    EXPECT_EQ(ReadBytes(save), FormatSystemFile(rows, 10, 6));
-    EXPECT_EQ(ReadBytes(save).size(), 190u);
-    EXPECT_EQ(ReadBytes(exp).size(), 520u);
-    // No temporary file is left behind.
-    int files = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(m_dir))
-        ++files;
-    EXPECT_EQ(files, 2);
+    struct Case
+    {
+        const char* what;
+        std::string save;
+        std::string exp;
+    };
+    const Case cases[] = {
+        {"short names", "s.iiv", "e.txt"},
+        {"names of 255 bytes", std::string(251, 's') + ".iiv", std::string(251, 'e') + ".txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path folder = m_dir / c.what;
+        std::filesystem::create_directory(folder);
+        const std::string save = (folder / c.save).string();
+        const std::string exp = (folder / c.exp).string();
+        std::string message;
+        EXPECT_EQ(SaveCurrentSystem(save, message), kWriteOk) << message;
+        EXPECT_EQ(ExportCurrentSystem(exp, message), kWriteOk) << message;
+        EXPECT_EQ(ReadBytes(save), FormatSystemFile(rows, 10, 6)) << "a new file";
+
+        WriteBytes(save, std::string(5000, 'z'));
+        WriteBytes(exp, std::string(5000, 'z'));
+        EXPECT_EQ(SaveCurrentSystem(save, message), kWriteOk) << message;
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(ExportCurrentSystem(exp, message), kWriteOk) << message;
+        EXPECT_EQ(ReadBytes(save), FormatSystemFile(rows, 10, 6));
+        EXPECT_EQ(ReadBytes(save).size(), 190u);
+        EXPECT_EQ(ReadBytes(exp).size(), 520u);
+        // No temporary file is left behind.
+        int files = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder))
+            ++files;
+        EXPECT_EQ(files, 2);
+    }
 }
 
 TEST_F(WriterTest, SavedSevenNumberSystemReadsBackWhole)
