@@ -252,16 +252,9 @@ bool CAnalysePage::OnInitDialog()
     OnDrawDateEditChange();
 
     // Closing the window while an action runs waits for the action's end.
-    WatchWindowClose(this);
+    CloseDuringWork::Watch(
+        this, [this] { return m_model.ActionRunning(); }, [this] { m_model.RequestClose(); });
     return true;
-}
-
-bool CAnalysePage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (FilterCloseDuringWork(this, watched, event, m_model.ActionRunning(),
-                              [this] { m_model.RequestClose(); }))
-        return true;
-    return CDialog::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------ action protocol
