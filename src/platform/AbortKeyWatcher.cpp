@@ -1,6 +1,6 @@
 #include "platform/AbortKeyWatcher.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 AbortKeyWatcher& AbortKeyWatcher::Instance()
@@ -19,17 +19,34 @@ AbortKeyWatcher::AbortKeyWatcher()
 
 bool AbortKeyWatcher::IsAbortKeyDown() const
 {
-    return m_bEscapeDown || (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+    return m_bEscapeDown || m_bCtrlDown;
 }
 
 bool AbortKeyWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
-            m_bEscapeDown = event->type() == QEvent::KeyPress;
-    } else if (event->type() == QEvent::ApplicationDeactivate) {
-        m_bEscapeDown = false;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (key->isAutoRepeat())
+                break;
+            const bool bDown = event->type() == QEvent::KeyPress;
+            if (key->key() == Qt::Key_Escape)
+                m_bEscapeDown = bDown;
+            else if (key->key() == Qt::Key_Control)
+                m_bCtrlDown = bDown;
+            break;
+        }
+        case QEvent::ApplicationDeactivate:
+            m_bEscapeDown = m_bCtrlDown = false;
+            break;
+        case QEvent::ApplicationStateChange:
+            if (static_cast<const QApplicationStateChangeEvent*>(event)->applicationState() !=
+                Qt::ApplicationActive)
+                m_bEscapeDown = m_bCtrlDown = false;
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -2,9 +2,11 @@
 
 #include <QObject>
 
-// Knows whether Escape or Ctrl is held. The platform the program was designed
-// on asks the keyboard directly; here an application-wide event filter
-// follows the key presses and releases that reach the program.
+// Knows whether Escape or Ctrl is held down in this program. An
+// application-wide event filter follows the presses and releases of the two
+// keys that reach any of the program's windows; a key held in another
+// program is none of ours. When the program is left, its keys count as
+// released, since their releases go to the program that has the keyboard.
 class AbortKeyWatcher : public QObject
 {
     Q_OBJECT
@@ -18,4 +20,5 @@ protected:
 private:
     AbortKeyWatcher();
     bool m_bEscapeDown = false;
+    bool m_bCtrlDown = false;
 };

@@ -3,23 +3,47 @@
 #include <QEvent>
 #include <QWidget>
 
-void WatchWindowClose(QWidget* page)
+#include <utility>
+
+void CloseDuringWork::Watch(QWidget* page, std::function<bool()> workRunning,
+                            std::function<void()> requestClose)
 {
-    if (QWidget* top = page->window(); top != nullptr && top != page)
-        top->installEventFilter(page);
+    QWidget* window = page->window();
+    if (window == nullptr || window == page)
+        return;
+    auto* watch = window->findChild<CloseDuringWork*>(QString(), Qt::FindDirectChildrenOnly);
+    if (watch == nullptr)
+        watch = new CloseDuringWork(window);
+    // A page that is gone has no work.
+    std::erase_if(watch->m_works, [](const Work& work) { return work.page.isNull(); });
+    watch->m_works.push_back({page, std::move(workRunning), std::move(requestClose)});
 }
 
-bool FilterCloseDuringWork(const QWidget* page, const QObject* watched, QEvent* event, bool bWorkRunning,
-                           const std::function<void()>& requestClose)
+CloseDuringWork::CloseDuringWork(QWidget* window) : QObject(window)
 {
-    if (!bWorkRunning || watched != page->window())
-        return false;
-    if (event->type() == QEvent::Close) {
-        requestClose();
-        event->ignore();
-        return true;
+    window->installEventFilter(this);
+}
+
+bool CloseDuringWork::StopRunningWork()
+{
+    bool bAnyRan = false;
+    for (const Work& work : m_works)
+        if (!work.page.isNull() && work.running()) {
+            work.requestClose();
+            bAnyRan = true;
+        }
+    return bAnyRan;
+}
+
+bool CloseDuringWork::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent()) {
+        if (event->type() == QEvent::Close && StopRunningWork()) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            StopRunningWork();
     }
-    if (event->type() == QEvent::Hide && !event->spontaneous())
-        requestClose();
-    return false;
+    return QObject::eventFilter(watched, event);
 }

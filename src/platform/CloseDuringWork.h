@@ -1,22 +1,43 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+
 #include <functional>
+#include <vector>
 
 class QEvent;
-class QObject;
 class QWidget;
 
-// A page whose long work drains the event queue meets the closing of its
-// top-level window half-way through the work. The page watches its window
-// (WatchWindowClose, once the page sits in it) and passes the window's events
-// to FilterCloseDuringWork from its event filter.
+// Long work of a page drains the event queue, so the page's top-level window
+// can be closed half-way through the work, also while the work of another
+// page runs inside one of its drains, or it inside theirs. One watch per
+// window keeps every page with such work. While any of it runs, the window's
+// close box is refused, and the window ended by the program (hidden, not
+// minimised) is let go; either way every work that runs is asked to stop,
+// silently. A page closes the window once its work has ended; that close
+// goes through when no work runs any more, at the end of the outermost work.
+class CloseDuringWork : public QObject
+{
+    Q_OBJECT
+public:
+    // Watches the top-level window of `page` (once the page sits in one) for
+    // the work that `workRunning` reports; `requestClose` asks it to stop.
+    static void Watch(QWidget* page, std::function<bool()> workRunning, std::function<void()> requestClose);
 
-// Installs `page` as an event filter on its top-level window.
-void WatchWindowClose(QWidget* page);
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-// While the work runs: the window's close box is refused (the page closes the
-// window once the work has ended), and the window ended by the program
-// (hidden, not minimised) is let go; either way `requestClose` asks the work
-// to stop. Answers true for a refused event, which the filter then swallows.
-bool FilterCloseDuringWork(const QWidget* page, const QObject* watched, QEvent* event, bool bWorkRunning,
-                           const std::function<void()>& requestClose);
+private:
+    explicit CloseDuringWork(QWidget* window);
+    // Asks every work that runs to stop; false when none runs.
+    bool StopRunningWork();
+
+    struct Work
+    {
+        QPointer<QWidget> page;
+        std::function<bool()> running;
+        std::function<void()> requestClose;
+    };
+    std::vector<Work> m_works;
+};

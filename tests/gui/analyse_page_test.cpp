@@ -936,6 +936,52 @@ TEST_F(AnalysePageTest, EndingTheWindowDuringAnActionStopsItSilently)
     ExpectActionButtons(true);
 }
 
+// Wherever the win table lets the queue run, up to the display of its last
+// stage: a close there stops it silently, and it writes no page.
+TEST_F(AnalysePageTest, ClosingTheWindowAtAnyDrainOfTheWinTableWritesNoPage)
+{
+    InTempDir dir;
+    SetAppliedSystem(SixOfSeven(), 6, 7);
+    int nDrains = 0;
+    Platform::Seams().drainEvents = [&] {
+        ++nDrains;
+        QCoreApplication::processEvents();
+    };
+    Click(IDC_ANALYSE_WIN_TABLE);
+    ASSERT_TRUE(std::filesystem::exists(dir.Path() / "gewinntabelle.html"));
+    ASSERT_GT(nDrains, 8) << "a drain at least after each stage";
+    for (const bool bCloseBox : {true, false})
+        for (int closeAt = 1; closeAt <= nDrains; ++closeAt) {
+            SCOPED_TRACE(std::string(bCloseBox ? "close box" : "ended") + " at drain " +
+                         std::to_string(closeAt));
+            std::filesystem::remove(dir.Path() / "gewinntabelle.html");
+            m_platform.messages.clear();
+            m_page = std::make_unique<CAnalysePage>();
+            m_page->Create(&m_host);
+            m_page->show();
+            m_host.show();
+            int drain = 0;
+            bool bClosedWhileRunning = false;
+            Platform::Seams().drainEvents = [&] {
+                if (++drain == closeAt) {
+                    if (bCloseBox) {
+                        m_host.close();
+                        bClosedWhileRunning = !m_host.isVisible();
+                    } else {
+                        m_host.hide();
+                    }
+                }
+                QCoreApplication::processEvents();
+            };
+            Click(IDC_ANALYSE_WIN_TABLE);
+            EXPECT_FALSE(bClosedWhileRunning) << "the window waits for the win table";
+            EXPECT_FALSE(m_host.isVisible());
+            EXPECT_TRUE(m_platform.messages.empty());
+            EXPECT_FALSE(std::filesystem::exists(dir.Path() / "gewinntabelle.html"));
+            ExpectActionButtons(true);
+        }
+}
+
 TEST_F(AnalysePageTest, BinomialOfABadKShowsItsMessageInABoxOfThePage)
 {
     EXPECT_EQ(Binomial(49, 8), 0);

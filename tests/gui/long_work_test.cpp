@@ -1,8 +1,12 @@
+#include <QtTest/QTest>
+
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ControlsTestSupport.h"
 #include "analysis/ui/CLongWork.h"
+#include "platform/AbortKeyWatcher.h"
 
 namespace {
 
@@ -149,6 +153,65 @@ TEST_F(LongWorkTest, WithoutControlsOnlyTheQueueAndTheKeysAreUsed)
     EXPECT_EQ(stepsDone, 4);
     EXPECT_EQ(List().GetItemCount(), 0);
     EXPECT_EQ(m_page.page.progress.GetPos(), 0);
+}
+
+// The abort keys are this program's own keyboard input: Escape or Ctrl
+// pressed in one of its windows, until released there or until the program
+// is left. Ctrl held in another program, which the desktop reports, is not.
+TEST_F(LongWorkTest, AbortKeysAreThoseHeldInThisProgram)
+{
+    Platform::Seams().abortKeyDown = [] { return AbortKeyWatcher::Instance().IsAbortKeyDown(); };
+    QWidget* control = &List();
+    QWindow* window = m_page.host.windowHandle();
+    ASSERT_NE(window, nullptr);
+    const auto key = [control](QEvent::Type type, int code, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent event(type, code, mods);
+        QCoreApplication::sendEvent(control, &event);
+    };
+    // The desktop-wide modifiers, as the window system reports them with the
+    // pointer moving over the window.
+    const auto desktopModifiers = [window](Qt::KeyboardModifiers mods) {
+        QTest::mouseEvent(QTest::MouseMove, window, Qt::NoButton, mods, QPoint(5, 5));
+        QCoreApplication::processEvents();
+    };
+    struct DesktopReset
+    {
+        std::function<void(Qt::KeyboardModifiers)> report;
+        ~DesktopReset() { report(Qt::NoModifier); }
+    } desktopReset{desktopModifiers};
+    const auto send = [](QEvent&& event) { QCoreApplication::sendEvent(qApp, &event); };
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        bool bHeld;
+    };
+    const Step steps[] = {
+        {"nothing pressed", [] {}, false},
+        {"Ctrl pressed", [&] { key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier); }, true},
+        {"Ctrl released", [&] { key(QEvent::KeyRelease, Qt::Key_Control); }, false},
+        {"Escape pressed", [&] { key(QEvent::KeyPress, Qt::Key_Escape); }, true},
+        {"Escape released", [&] { key(QEvent::KeyRelease, Qt::Key_Escape); }, false},
+        {"Ctrl held in another program",
+         [&] {
+             desktopModifiers(Qt::ControlModifier);
+             EXPECT_TRUE(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier)
+                 << "seen by the desktop";
+         },
+         false},
+        {"a key with Ctrl pressed before the program had the keyboard",
+         [&] { key(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier); }, false},
+        {"that Ctrl released in the program", [&] { key(QEvent::KeyRelease, Qt::Key_Control); }, false},
+        {"Ctrl pressed again", [&] { key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier); }, true},
+        {"the program left", [&] { send(QEvent(QEvent::ApplicationDeactivate)); }, false},
+        {"Escape pressed again", [&] { key(QEvent::KeyPress, Qt::Key_Escape); }, true},
+        {"the program inactive", [&] { send(QApplicationStateChangeEvent(Qt::ApplicationInactive)); }, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(CLongWork::CancelRequested(), step.bHeld) << step.what;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "GuiTestSupport.h"
 #include "LocalHttpServer.h"
+#include "analysis/ui/AnalysePageTemplate.h"
 #include "app/CMainDlg.h"
 #include "app/ProgramState.h"
 #include "config/AppConfig.h"
@@ -662,6 +663,75 @@ TEST_F(WinCheckPageTest, ClosingTheMainWindowWhileTheListFillsEndsTheRunSilently
         EXPECT_TRUE(m_platform.messages.empty()) << m_platform.messages.front().toStdString();
         ASSERT_NE(page, nullptr);
         EXPECT_LT(page->Item<CStyledListCtrl>(IDC_WINCHECK_RESULTS)->GetItemCount(), 5000);
+        Platform::Seams().drainEvents = [] { QCoreApplication::processEvents(); };
+    }
+}
+
+// The user starts the win table in a drain of the list fill, or the fill in
+// a drain of the win table, and closes the window while the inner one runs:
+// both stop, silently, the win table writes no page, and the window goes
+// when the outer one has ended.
+TEST_F(WinCheckPageTest, ClosingTheMainWindowStopsTheRunsOfBothPagesInEitherNesting)
+{
+    std::vector<SystemRow> rows(5000, Row({1, 2, 3, 10, 11, 12}));
+    rows.push_back(Row({1, 2, 3, 4, 5, 6}));
+    SetSixNumberSystem(rows);
+    constexpr int kAnalyseTab = 1;
+    constexpr int kWinCheckTab = 2;
+    struct Case
+    {
+        const char* name;
+        int outerTab, outerButton;
+        int innerTab, innerButton;
+    };
+    const Case cases[] = {
+        {"win table inside the fill", kWinCheckTab, IDC_WINCHECK_CALCULATE, kAnalyseTab,
+         IDC_ANALYSE_WIN_TABLE},
+        {"fill inside the win table", kAnalyseTab, IDC_ANALYSE_WIN_TABLE, kWinCheckTab,
+         IDC_WINCHECK_CALCULATE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_platform.messages.clear();
+        std::filesystem::remove(m_dir.Path() / "gewinntabelle.html");
+        CMainDlg dlg;
+        // The outer run's first drain starts the inner run; the inner run's
+        // first drain closes the window.
+        enum { kOuterRuns, kInnerRuns, kClosed } step = kOuterRuns;
+        bool bVisibleAfterClose = false;
+        bool bVisibleAfterInner = false;
+        Platform::Seams().drainEvents = [&] {
+            if (step == kOuterRuns) {
+                step = kInnerRuns;
+                ClickTab(dlg.TabCtrl().TabBar(), c.innerTab);
+                ClickButton(*dlg.TabCtrl().Page(c.innerTab), c.innerButton);
+                bVisibleAfterInner = dlg.isVisible();
+            } else if (step == kInnerRuns) {
+                step = kClosed;
+                dlg.close();
+                bVisibleAfterClose = dlg.isVisible();
+            }
+            QCoreApplication::processEvents();
+        };
+        CDialog* winCheck = nullptr;
+        const int ended = RunModal(dlg, [&] {
+            winCheck = dlg.TabCtrl().Page(kWinCheckTab);
+            for (int i = 0; i < 7; ++i)
+                winCheck->SetDlgItemText(kNumberIds[i], QString::number(i + 1));
+            ClickTab(dlg.TabCtrl().TabBar(), c.outerTab);
+            ClickButton(*dlg.TabCtrl().Page(c.outerTab), c.outerButton);
+        });
+        EXPECT_EQ(step, kClosed) << "the window was closed while both ran";
+        EXPECT_TRUE(bVisibleAfterClose) << "the window waits for the runs";
+        EXPECT_TRUE(bVisibleAfterInner) << "the window waits for the outer run";
+        EXPECT_EQ(ended, IDCANCEL);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_TRUE(m_platform.messages.empty()) << m_platform.messages.front().toStdString();
+        EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "gewinntabelle.html"))
+            << "the win table was stopped";
+        ASSERT_NE(winCheck, nullptr);
+        EXPECT_LT(winCheck->Item<CStyledListCtrl>(IDC_WINCHECK_RESULTS)->GetItemCount(), 5000)
+            << "the fill was stopped";
         Platform::Seams().drainEvents = [] { QCoreApplication::processEvents(); };
     }
 }

@@ -252,16 +252,9 @@ bool CAnalysePage::OnInitDialog()
     OnDrawDateEditChange();
 
     // Closing the window while an action runs waits for the action's end.
-    WatchWindowClose(this);
+    CloseDuringWork::Watch(
+        this, [this] { return m_model.ActionRunning(); }, [this] { m_model.RequestClose(); });
     return true;
-}
-
-bool CAnalysePage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (FilterCloseDuringWork(this, watched, event, m_model.ActionRunning(),
-                              [this] { m_model.RequestClose(); }))
-        return true;
-    return CDialog::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------ action protocol
@@ -321,6 +314,12 @@ AnalysisCallbacks CAnalysePage::ActionCallbacks(CLongWork& work, bool bEscapeOnl
     m_lastCancel = CAnalysePageModel::Cancel::kNone;
     const bool bTables = static_cast<bool>(cb.showTable);
     cb.cancelRequested = [this, &work, bEscapeOnly, pace] {
+        // A close of the window stops the action at its next test, however
+        // soon after the last one.
+        if (m_model.CloseRequested()) {
+            m_lastCancel = CAnalysePageModel::Cancel::kClosing;
+            return true;
+        }
         const auto now = std::chrono::steady_clock::now();
         if (pace->bTested && now - pace->lastTest < kDrainInterval)
             return false;
@@ -692,7 +691,9 @@ void CAnalysePage::OnWinTable()
         // counts its wait from here.
         Platform::DrainEvents();
         lastDrain = std::chrono::steady_clock::now();
-        return false;
+        // A close of the window while the rows went in stops the table here,
+        // so that it writes no page.
+        return m_model.CloseRequested();
     };
     const int rc = RunWinTable(input, bSummary, 0, cb, onStage);
     if (rc == kAnalysisOk) {

@@ -42,7 +42,6 @@ protected:
     // cancel test of a running action.
     void OnOK() override {}
     void OnCancel() override {}
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // --- handlers ---

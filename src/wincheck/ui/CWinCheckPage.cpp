@@ -238,16 +238,11 @@ bool CWinCheckPage::OnInitDialog()
     m_model.Init(TodayDrawDateText(Platform::Now()), NewestFirstDates(ReadStoredDraws(g_cfg)));
     ShowModel();
 
-    WatchWindowClose(this);
+    // Closing the main window while "&Gewinn?!" lists its rows ends the run
+    // silently; the window closes after it.
+    CloseDuringWork::Watch(
+        this, [this] { return m_model.WinningsRunning(); }, [this] { m_model.RequestClose(); });
     return true;
-}
-
-bool CWinCheckPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (FilterCloseDuringWork(this, watched, event, m_model.WinningsRunning(),
-                              [this] { m_model.RequestClose(); }))
-        return true;
-    return CDialog::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------------ showing

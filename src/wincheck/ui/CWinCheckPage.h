@@ -44,9 +44,6 @@ protected:
     // Enter and Escape do nothing on this page.
     void OnOK() override {}
     void OnCancel() override {}
-    // Closing the main window while "&Gewinn?!" lists its rows ends the run
-    // silently; the window closes after it.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnShowSystem();
