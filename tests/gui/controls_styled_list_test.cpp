@@ -1,6 +1,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -277,6 +278,57 @@ TEST(StyledList, GridLinesBetweenCellsAndOverTheEmptyPart)
         EXPECT_NE(PixelAt(img, cell.center().x() - 10, cell.center().y() - 1), CStyledListCtrl::kGridColor)
             << "inside a cell";
     }
+}
+
+TEST(StyledList, DescendersStandWholeAboveTheGridLine)
+{
+    // Every pixel a text draws alone in its font shows in its cell: nothing
+    // of "_", "g" or "p" lies on the row's grid line or is cut by the cell,
+    // in the list's font and in a bold cell, on white and on grey rows.
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+    list.resize(320, 120);
+    list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    const QString texts[2] = {QStringLiteral("VEW609_030712192227313841.iiv"), QStringLiteral("gyp_jq")};
+    list.InsertColumn(0, QStringLiteral("Datei"), LVCFMT_LEFT, 200);
+    list.InsertColumn(1, QStringLiteral("Wert"), LVCFMT_LEFT, 80);
+    for (int row = 0; row < 2; ++row) {
+        list.InsertItem(row, texts[0]);
+        list.SetItemText(row, 1, texts[1]);
+        // Row 0 bold in column 1, row 1 in column 0.
+        list.SetCellStyleFlags(row, 1 - row, ListCellStyle::kBold, false);
+    }
+    const QImage img = ViewportImage(list);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col) {
+            const auto style = list.DrawnCellStyle(row, col, false);
+            const QFont font = list.CellFont(row, col);
+            ASSERT_EQ(font.bold(), col == 1 - row);
+            const QString& text = texts[col];
+            // The text alone, on the cell's background, with room all round.
+            const QFontMetrics fm(font);
+            QImage alone(fm.horizontalAdvance(text) + 20, 3 * fm.height(), QImage::Format_RGB32);
+            alone.fill(ToQColor(style.bkColor));
+            {
+                QPainter p(&alone);
+                p.setFont(font);
+                p.setPen(ToQColor(style.textColor));
+                p.drawText(QPoint(10, fm.height() + fm.ascent()), text);
+            }
+            auto ink = [&](const QImage& image, const QRect& area) {
+                int n = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        const COLORREF c = PixelAt(image, x, y);
+                        n += c != style.bkColor && c != CStyledListCtrl::kGridColor;
+                    }
+                return n;
+            };
+            const int expected = ink(alone, alone.rect());
+            ASSERT_GT(expected, 0);
+            EXPECT_EQ(ink(img, CellRect(list, row, col)), expected)
+                << "row " << row << ", column " << col << " \"" << text.toStdString() << "\"";
+        }
 }
 
 TEST(StyledList, FullRowSelectShowsAndTakesTheWholeRow)
