@@ -96,8 +96,8 @@ public:
         const int col = index.column();
         if (option.rect.width() <= 0)
             return;  // a hidden column shows nothing
-        const auto style = m_list->DrawnCellStyle(
-            row, col, m_list->ShowsSelection(col, (option.state & QStyle::State_Selected) != 0));
+        // Selected is a state of the whole row.
+        const auto style = m_list->DrawnCellStyle(row, col, m_list->GetItemState(row, LVIS_SELECTED) != 0);
         p->save();
         p->setClipRect(option.rect, Qt::IntersectClip);
         p->fillRect(option.rect, ToQColor(style.bkColor));
@@ -280,12 +280,6 @@ QRect CStyledListCtrl::CellTextRect(int nItem, int nSubItem) const
     return CellTextRectIn(visualRect(index), nSubItem);
 }
 
-bool CStyledListCtrl::ShowsSelection(int nSubItem, bool bRowSelected) const
-{
-    // Without full-row select only column 0 shows the selection.
-    return bRowSelected && (nSubItem == 0 || (m_dwExStyle & LVS_EX_FULLROWSELECT));
-}
-
 int CStyledListCtrl::RowHeight() const
 {
     // The style fonts are the base font with another weight, slant,
@@ -321,8 +315,7 @@ QFont CStyledListCtrl::CellFont(int nItem, int nSubItem)
 {
     if (!RowAt(nItem))
         return font();
-    const ResolvedStyle style =
-        DrawnCellStyle(nItem, nSubItem, ShowsSelection(nSubItem, IsRowSelected(nItem)));
+    const ResolvedStyle style = DrawnCellStyle(nItem, nSubItem, IsRowSelected(nItem));
     return style.font ? *style.font : font();
 }
 

@@ -171,9 +171,9 @@ public:
     // from the top of the highest to the bottom of the lowest ("_", "g"),
     // and the grid line under them.
     int RowHeight() const;
-    // Whether a cell of a row shows the row's selection.
-    bool ShowsSelection(int nSubItem, bool bRowSelected) const;
-    // The style a cell is drawn with while its row shows the selection or not.
+    // The style a cell is drawn with while its row is selected or not: a
+    // selected row shows the selection in every cell, with or without
+    // full-row select.
     ResolvedStyle DrawnCellStyle(int nItem, int nSubItem, bool bSelected);
     // The font a cell's text is drawn in now (its resolved style's, else the
     // list's).

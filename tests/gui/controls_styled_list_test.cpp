@@ -333,11 +333,26 @@ TEST(StyledList, DescendersStandWholeAboveTheGridLine)
 
 TEST(StyledList, FullRowSelectShowsAndTakesTheWholeRow)
 {
+    // Full-row select decides which clicks select; a selected row is shown
+    // selected in every cell either way, also over a cell's own colours.
     ShownControlsPage shown;
     CStyledListCtrl& list = shown.page.list;
+    list.resize(300, 120);
     Fill(list, 3);
     for (int i = 0; i < 3; ++i)
         SelectRow(list, i, false);
+    list.SetCellBkColor(2, 1, 0x6ECC00, false);
+    list.SetCellTextColor(2, 1, 0, false);
+    list.SetCellStyleFlags(2, 1, 0xF0, false);
+    const COLORREF selBk = GetSysColor(COLOR_HIGHLIGHT);
+    const COLORREF selText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    const COLORREF plainText = list.DrawnCellStyle(2, 2, false).textColor;
+    ASSERT_EQ(plainText, 0u) << "the cell's own text colour is the list's";
+    auto distance = [](COLORREF a, COLORREF b) {
+        const int dr = GetRValue(a) - GetRValue(b), dg = GetGValue(a) - GetGValue(b),
+                  db = GetBValue(a) - GetBValue(b);
+        return dr * dr + dg * dg + db * db;
+    };
     for (const bool fullRow : {true, false}) {
         list.SetExtendedStyle(fullRow ? LVS_EX_FULLROWSELECT : 0u);
         list.clearSelection();
@@ -348,11 +363,24 @@ TEST(StyledList, FullRowSelectShowsAndTakesTheWholeRow)
         ClickAt(list.viewport(), CellRect(list, 2, 0).center());
         ASSERT_TRUE(RowSelected(list, 2));
         const QImage img = ViewportImage(list);
-        const QRect second = CellRect(list, 2, 1);
-        EXPECT_EQ(PixelAt(img, second.left() + 2, second.top() + 2) == GetSysColor(COLOR_HIGHLIGHT), fullRow)
-            << "full row " << fullRow;
-        const QRect first = CellRect(list, 2, 0);
-        EXPECT_EQ(PixelAt(img, first.left() + 2, first.top() + 2), GetSysColor(COLOR_HIGHLIGHT));
+        for (int col = 0; col < 3; ++col) {
+            // Every pixel of the cell is the selection's background or a
+            // letter's pixel leaning to the selection's text colour.
+            const QRect cell = CellRect(list, 2, col);
+            ASSERT_TRUE(img.rect().contains(cell)) << "column " << col << " in view";
+            EXPECT_EQ(PixelAt(img, cell.left() + 2, cell.top() + 2), selBk)
+                << "full row " << fullRow << ", column " << col;
+            int selected = 0;
+            int other = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const COLORREF c = PixelAt(img, x, y);
+                    if (c != selBk)
+                        ++(distance(c, selText) < distance(c, plainText) ? selected : other);
+                }
+            EXPECT_GT(selected, 0) << "full row " << fullRow << ", column " << col;
+            EXPECT_EQ(other, 0) << "full row " << fullRow << ", column " << col;
+        }
     }
 }
 
