@@ -96,21 +96,26 @@ public:
         const int col = index.column();
         if (option.rect.width() <= 0)
             return;  // a hidden column shows nothing
-        const auto style = m_list->DrawnCellStyle(
-            row, col, m_list->ShowsSelection(col, (option.state & QStyle::State_Selected) != 0));
+        // Selected is a state of the whole row.
+        const auto style = m_list->DrawnCellStyle(row, col, m_list->GetItemState(row, LVIS_SELECTED) != 0);
         p->save();
         p->setClipRect(option.rect, Qt::IntersectClip);
         p->fillRect(option.rect, ToQColor(style.bkColor));
         const QFont font = style.font ? *style.font : m_list->font();
         p->setFont(font);
         p->setPen(ToQColor(style.textColor));
-        const QRect text = CStyledListCtrl::TextRectIn(option.rect, col);
+        const QRect text = CStyledListCtrl::CellTextRectIn(option.rect, col);
         const QString shown =
             QFontMetrics(font).elidedText(m_list->CellText(row, col), Qt::ElideRight, text.width());
         p->drawText(text,
                     static_cast<int>(m_list->ColumnAlignment(col) | Qt::AlignVCenter) | Qt::TextSingleLine,
                     shown);
         p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_list->RowHeight()};
     }
 
 private:
@@ -262,18 +267,38 @@ QRect CStyledListCtrl::TextRectIn(const QRect& cell, int nCol)
     return cell.adjusted(left, 0, -kTextMargin, 0);
 }
 
+QRect CStyledListCtrl::CellTextRectIn(const QRect& cell, int nCol)
+{
+    return TextRectIn(cell.adjusted(0, 0, 0, -kGridLineWidth), nCol);
+}
+
 QRect CStyledListCtrl::CellTextRect(int nItem, int nSubItem) const
 {
     const QModelIndex index = IndexOf(nItem, nSubItem);
     if (!index.isValid())
         return {};
-    return TextRectIn(visualRect(index), nSubItem);
+    return CellTextRectIn(visualRect(index), nSubItem);
 }
 
-bool CStyledListCtrl::ShowsSelection(int nSubItem, bool bRowSelected) const
+int CStyledListCtrl::RowHeight() const
 {
-    // Without full-row select only column 0 shows the selection.
-    return bRowSelected && (nSubItem == 0 || (m_dwExStyle & LVS_EX_FULLROWSELECT));
+    // The style fonts are the base font with another weight, slant,
+    // underline or strike-out; of these only weight and slant change the
+    // letters' height.
+    int letters = 0;
+    auto take = [&letters](const QFont& f) {
+        const QFontMetrics fm(f);
+        letters = std::max(letters, fm.ascent() + fm.descent());
+    };
+    take(font());
+    QFont style = m_baseFont.value_or(font());
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Bold})
+        for (const bool italic : {false, true}) {
+            style.setWeight(weight);
+            style.setItalic(italic);
+            take(style);
+        }
+    return letters + kGridLineWidth;
 }
 
 CStyledListCtrl::ResolvedStyle CStyledListCtrl::DrawnCellStyle(int nItem, int nSubItem, bool bSelected)
@@ -290,8 +315,7 @@ QFont CStyledListCtrl::CellFont(int nItem, int nSubItem)
 {
     if (!RowAt(nItem))
         return font();
-    const ResolvedStyle style =
-        DrawnCellStyle(nItem, nSubItem, ShowsSelection(nSubItem, IsRowSelected(nItem)));
+    const ResolvedStyle style = DrawnCellStyle(nItem, nSubItem, IsRowSelected(nItem));
     return style.font ? *style.font : font();
 }
 

@@ -155,14 +155,25 @@ public:
     // The room of a cell's text within the rectangle of a cell of column
     // nCol, and of a heading within its section.
     static QRect TextRectIn(const QRect& cell, int nCol);
+    // A row's last pixel line is its grid line's, drawn or not; the text of
+    // a cell stands above it.
+    static constexpr int kGridLineWidth = 1;
+    // The room of a cell's text within the rectangle of a cell of column
+    // nCol: inside the margins and above the grid line.
+    static QRect CellTextRectIn(const QRect& cell, int nCol);
     // Where a cell's text is drawn, in the viewport's coordinates. Empty for
     // a cell that does not exist.
     QRect CellTextRect(int nItem, int nSubItem) const;
     // Where a column's heading is drawn, in the header's coordinates.
     QRect HeaderTextRect(int nCol) const;
-    // Whether a cell of a row shows the row's selection.
-    bool ShowsSelection(int nSubItem, bool bRowSelected) const;
-    // The style a cell is drawn with while its row shows the selection or not.
+    // The height of every row: the letters of each font the list may draw a
+    // cell in (its own, and the bold and italic forms of its cells' styles),
+    // from the top of the highest to the bottom of the lowest ("_", "g"),
+    // and the grid line under them.
+    int RowHeight() const;
+    // The style a cell is drawn with while its row is selected or not: a
+    // selected row shows the selection in every cell, with or without
+    // full-row select.
     ResolvedStyle DrawnCellStyle(int nItem, int nSubItem, bool bSelected);
     // The font a cell's text is drawn in now (its resolved style's, else the
     // list's).

@@ -1,6 +1,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -279,13 +280,79 @@ TEST(StyledList, GridLinesBetweenCellsAndOverTheEmptyPart)
     }
 }
 
-TEST(StyledList, FullRowSelectShowsAndTakesTheWholeRow)
+TEST(StyledList, DescendersStandWholeAboveTheGridLine)
 {
+    // Every pixel a text draws alone in its font shows in its cell: nothing
+    // of "_", "g" or "p" lies on the row's grid line or is cut by the cell,
+    // in the list's font and in a bold cell, on white and on grey rows.
     ShownControlsPage shown;
     CStyledListCtrl& list = shown.page.list;
+    list.resize(320, 120);
+    list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    const QString texts[2] = {QStringLiteral("VEW609_030712192227313841.iiv"), QStringLiteral("gyp_jq")};
+    list.InsertColumn(0, QStringLiteral("Datei"), LVCFMT_LEFT, 200);
+    list.InsertColumn(1, QStringLiteral("Wert"), LVCFMT_LEFT, 80);
+    for (int row = 0; row < 2; ++row) {
+        list.InsertItem(row, texts[0]);
+        list.SetItemText(row, 1, texts[1]);
+        // Row 0 bold in column 1, row 1 in column 0.
+        list.SetCellStyleFlags(row, 1 - row, ListCellStyle::kBold, false);
+    }
+    const QImage img = ViewportImage(list);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col) {
+            const auto style = list.DrawnCellStyle(row, col, false);
+            const QFont font = list.CellFont(row, col);
+            ASSERT_EQ(font.bold(), col == 1 - row);
+            const QString& text = texts[col];
+            // The text alone, on the cell's background, with room all round.
+            const QFontMetrics fm(font);
+            QImage alone(fm.horizontalAdvance(text) + 20, 3 * fm.height(), QImage::Format_RGB32);
+            alone.fill(ToQColor(style.bkColor));
+            {
+                QPainter p(&alone);
+                p.setFont(font);
+                p.setPen(ToQColor(style.textColor));
+                p.drawText(QPoint(10, fm.height() + fm.ascent()), text);
+            }
+            auto ink = [&](const QImage& image, const QRect& area) {
+                int n = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        const COLORREF c = PixelAt(image, x, y);
+                        n += c != style.bkColor && c != CStyledListCtrl::kGridColor;
+                    }
+                return n;
+            };
+            const int expected = ink(alone, alone.rect());
+            ASSERT_GT(expected, 0);
+            EXPECT_EQ(ink(img, CellRect(list, row, col)), expected)
+                << "row " << row << ", column " << col << " \"" << text.toStdString() << "\"";
+        }
+}
+
+TEST(StyledList, FullRowSelectShowsAndTakesTheWholeRow)
+{
+    // Full-row select decides which clicks select; a selected row is shown
+    // selected in every cell either way, also over a cell's own colours.
+    ShownControlsPage shown;
+    CStyledListCtrl& list = shown.page.list;
+    list.resize(300, 120);
     Fill(list, 3);
     for (int i = 0; i < 3; ++i)
         SelectRow(list, i, false);
+    list.SetCellBkColor(2, 1, 0x6ECC00, false);
+    list.SetCellTextColor(2, 1, 0, false);
+    list.SetCellStyleFlags(2, 1, 0xF0, false);
+    const COLORREF selBk = GetSysColor(COLOR_HIGHLIGHT);
+    const COLORREF selText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    const COLORREF plainText = list.DrawnCellStyle(2, 2, false).textColor;
+    ASSERT_EQ(plainText, 0u) << "the cell's own text colour is the list's";
+    auto distance = [](COLORREF a, COLORREF b) {
+        const int dr = GetRValue(a) - GetRValue(b), dg = GetGValue(a) - GetGValue(b),
+                  db = GetBValue(a) - GetBValue(b);
+        return dr * dr + dg * dg + db * db;
+    };
     for (const bool fullRow : {true, false}) {
         list.SetExtendedStyle(fullRow ? LVS_EX_FULLROWSELECT : 0u);
         list.clearSelection();
@@ -296,11 +363,24 @@ TEST(StyledList, FullRowSelectShowsAndTakesTheWholeRow)
         ClickAt(list.viewport(), CellRect(list, 2, 0).center());
         ASSERT_TRUE(RowSelected(list, 2));
         const QImage img = ViewportImage(list);
-        const QRect second = CellRect(list, 2, 1);
-        EXPECT_EQ(PixelAt(img, second.left() + 2, second.top() + 2) == GetSysColor(COLOR_HIGHLIGHT), fullRow)
-            << "full row " << fullRow;
-        const QRect first = CellRect(list, 2, 0);
-        EXPECT_EQ(PixelAt(img, first.left() + 2, first.top() + 2), GetSysColor(COLOR_HIGHLIGHT));
+        for (int col = 0; col < 3; ++col) {
+            // Every pixel of the cell is the selection's background or a
+            // letter's pixel leaning to the selection's text colour.
+            const QRect cell = CellRect(list, 2, col);
+            ASSERT_TRUE(img.rect().contains(cell)) << "column " << col << " in view";
+            EXPECT_EQ(PixelAt(img, cell.left() + 2, cell.top() + 2), selBk)
+                << "full row " << fullRow << ", column " << col;
+            int selected = 0;
+            int other = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const COLORREF c = PixelAt(img, x, y);
+                    if (c != selBk)
+                        ++(distance(c, selText) < distance(c, plainText) ? selected : other);
+                }
+            EXPECT_GT(selected, 0) << "full row " << fullRow << ", column " << col;
+            EXPECT_EQ(other, 0) << "full row " << fullRow << ", column " << col;
+        }
     }
 }
 

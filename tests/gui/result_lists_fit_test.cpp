@@ -1,11 +1,14 @@
 // Every cell of the result lists is drawn whole: after the actions that give
 // the widest values, the text of each cell, in the font the cell is drawn
-// with, is no wider than the room the list gives that cell's text.
+// with, is no wider than the room the list gives that cell's text, and its
+// letters' height (ascent and descent) stands in that room above the row's
+// grid line.
 
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -36,29 +39,39 @@
 namespace {
 
 // The width of a text in a font, each distinct text measured once: a list of
-// 50,000 rows repeats most of its texts.
+// 50,000 rows repeats most of its texts. And the height of a font's letters,
+// from the top of the highest to the bottom of the lowest.
 class TextWidths
 {
 public:
     int Width(const QFont& font, const QString& text)
     {
-        const QString key = font.toString() + (font.kerning() ? QStringLiteral("/k") : QStringLiteral("/-"));
-        auto fontIt = m_fonts.find(key);
-        if (fontIt == m_fonts.end())
-            fontIt = m_fonts.emplace(key, PerFont{QFontMetricsF(font), {}}).first;
-        PerFont& f = fontIt->second;
+        PerFont& f = Of(font);
         auto it = f.widths.find(text);
         if (it == f.widths.end())
             it = f.widths.emplace(text, static_cast<int>(std::ceil(f.metrics.horizontalAdvance(text)))).first;
         return it->second;
     }
+    int Height(const QFont& font) { return Of(font).height; }
 
 private:
     struct PerFont
     {
         QFontMetricsF metrics;
+        int height;
         std::unordered_map<QString, int> widths;
     };
+    PerFont& Of(const QFont& font)
+    {
+        const QString key = font.toString() + (font.kerning() ? QStringLiteral("/k") : QStringLiteral("/-"));
+        auto it = m_fonts.find(key);
+        if (it == m_fonts.end()) {
+            const QFontMetrics whole(font);
+            it = m_fonts.emplace(key, PerFont{QFontMetricsF(font), whole.ascent() + whole.descent(), {}})
+                     .first;
+        }
+        return it->second;
+    }
     std::map<QString, PerFont> m_fonts;
 };
 
@@ -82,30 +95,55 @@ public:
                 if (needed > room)
                     Record(where, c, heading, QStringLiteral("heading \"%1\"").arg(heading), needed, room, 1);
             }
-            int nCut = 0;
-            int worstNeeded = 0;
-            int worstRoom = 0;
-            int worstRow = -1;
+            // The cut cells of the column, by width and by height: how many,
+            // and the one cut most.
+            struct Cut
+            {
+                int n = 0, needed = 0, room = 0, row = -1;
+                void Add(int r, int need, int has)
+                {
+                    if (need <= has)
+                        return;
+                    if (row < 0 || need - has > needed - room) {
+                        row = r;
+                        needed = need;
+                        room = has;
+                    }
+                    ++n;
+                }
+            } wide, high;
             for (int r = 0; r < list.GetItemCount(); ++r) {
                 const QString text = list.GetItemText(r, c);
                 if (text.isEmpty())
                     continue;
-                const int needed = m_widths.Width(list.CellFont(r, c), text);
-                const int room = list.CellTextRect(r, c).width();
-                if (needed <= room)
-                    continue;
-                ++nCut;
-                if (worstRow < 0 || needed - room > worstNeeded - worstRoom) {
-                    worstRow = r;
-                    worstNeeded = needed;
-                    worstRoom = room;
-                }
+                const QFont font = list.CellFont(r, c);
+                const QRect room = FreeRoom(list, r, c);
+                wide.Add(r, m_widths.Width(font, text), room.width());
+                high.Add(r, m_widths.Height(font), room.height());
             }
-            if (nCut > 0)
-                Record(where, c, heading,
-                       QStringLiteral("row %1 \"%2\"").arg(worstRow).arg(list.GetItemText(worstRow, c)),
-                       worstNeeded, worstRoom, nCut);
+            const Cut* cuts[2] = {&wide, &high};
+            for (const Cut* cut : cuts)
+                if (cut->n > 0)
+                    Record(where, c, heading,
+                           QStringLiteral("row %1 \"%2\"%3")
+                               .arg(cut->row)
+                               .arg(list.GetItemText(cut->row, c))
+                               .arg(cut == &high ? QStringLiteral(", its letters' height,") : QString()),
+                           cut->needed, cut->room, cut->n);
         }
+    }
+
+    // The room of a cell's text that nothing covers: in a list with grid
+    // lines, the cell's last pixel line and column hold the lines.
+    static QRect FreeRoom(CStyledListCtrl& list, int row, int col)
+    {
+        QRect room = list.CellTextRect(row, col);
+        if (list.GetExtendedStyle() & LVS_EX_GRIDLINES) {
+            const QRect cell = list.visualRect(list.model()->index(row, col));
+            room.setRight(std::min(room.right(), cell.right() - 1));
+            room.setBottom(std::min(room.bottom(), cell.bottom() - 1));
+        }
+        return room;
     }
 
     // A value that a column can be given although the states shown here
