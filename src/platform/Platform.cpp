@@ -18,6 +18,7 @@
 #include <curl/curl.h>
 
 #include "platform/AbortKeyWatcher.h"
+#include "platform/UrlLauncher.h"
 
 namespace {
 
@@ -69,8 +70,18 @@ int RealMessageBox(const QString& text, unsigned type)
     }
 }
 
+// The desktop's launcher tells whether a program took the address; without
+// one, Qt's own search for a browser or mail program is the way left.
 bool RealShellOpen(const QString& url)
 {
+    switch (UrlLauncher::Open(url)) {
+        case UrlLauncher::Result::Opened:
+            return true;
+        case UrlLauncher::Result::NotOpened:
+            return false;
+        case UrlLauncher::Result::NoLauncher:
+            break;
+    }
     return QDesktopServices::openUrl(QUrl(url));
 }
 

@@ -37,7 +37,9 @@ struct PlatformSeams
     std::function<QStringList(const QString& title, const QString& filter)> openFileNames;
     std::function<QString(const QString& title, const QString& defaultName, const QString& filter)>
         saveFileName;
-    // Opens an address in the user's browser or mail program; true on success.
+    // Opens an address in the user's browser or mail program; true when a
+    // program took it. The real one waits a few seconds at most for the
+    // launcher's word (see UrlLauncher).
     std::function<bool(const QString& url)> shellOpen;
     std::function<void(const QString& text)> setClipboardText;
     // True while the Escape or the Ctrl key is held: the abort keys of long work.

@@ -1,12 +1,16 @@
 #include <QLineEdit>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../core/tickets_test_rows.h"
 #include "ControlsTestSupport.h"
+#include "LocalHttpServer.h"
 #include "config/AppConfig.h"
 #include "config/CfgSchema.h"
 #include "controls/CImageButton.h"
@@ -118,6 +122,16 @@ protected:
         m_host.resize(m_page->size());
         m_page->show();
         m_host.show();
+    }
+
+    // Opens addresses for real from here on; the other effects stay scripted.
+    static void UseRealShellOpen()
+    {
+        const PlatformSeams scripted = Platform::Seams();
+        Platform::ResetSeams();
+        const auto real = Platform::Seams().shellOpen;
+        Platform::Seams() = scripted;
+        Platform::Seams().shellOpen = real;
     }
 
     CTicketSubmitPage& Page() { return *m_page; }
@@ -749,6 +763,96 @@ TEST_F(TicketPageTest, TicketNotOpenedIsReportedAndStaysArmed)
     EXPECT_TRUE(IsShadowed(2));
     EXPECT_TRUE(Ticket(2)->GetLinkUrl().empty());
     EXPECT_EQ(m_platform.messages.size(), 1u);
+}
+
+// The real opening of a ticket, through the desktop's launcher in PATH (a
+// script here): the launcher's exit status says whether a browser took the
+// address. One still running after the wait counts as opened; the window is
+// served while it waits, and the launcher is reaped once it ends.
+TEST_F(TicketPageTest, LauncherSaysWhetherTheTicketWasOpened)
+{
+    struct Case
+    {
+        const char* what;
+        const char* body;  // of the launcher script; nullptr: no launcher at all
+        bool opened;
+        bool foreground;  // still running after the wait, until the test ends it
+    };
+    const Case cases[] = {
+        {"reports failure", "exit 3", false, false},
+        {"is killed", "kill -9 $$", false, false},
+        {"has opened the address", "exit 0", true, false},
+        {"stays in the foreground",
+         "i=0\nwhile [ ! -e \"$LAUNCHER_DIR/end\" ] && [ $i -lt 1000 ]; do sleep 0.02; i=$((i+1)); done",
+         true, true},
+        {"is not installed", nullptr, false, false},
+    };
+    const std::filesystem::path dir = m_dir.Path() / "launcher";
+    const std::string path = dir.string() + ":" + qgetenv("PATH").toStdString();
+    // Without a launcher no browser named in the environment answers either.
+    const ScopedEnv browser("BROWSER", ""), defaultBrowser("DEFAULT_BROWSER", "");
+    const ScopedEnv launcherDir("LAUNCHER_DIR", dir.string());
+    UseRealShellOpen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("a launcher that ") + c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        if (c.body) {
+            const std::filesystem::path script = dir / "xdg-open";
+            std::ofstream(script) << "#!/bin/sh\necho \"$$ $1\" > \"$LAUNCHER_DIR/started\"\n"
+                                  << c.body << "\n";
+            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        }
+        const ScopedEnv searched("PATH", c.body ? path : dir.string());
+        Start();
+        ApplySystem(TicketTestRows(13));
+        Fill();
+        const std::string address = Ticket(1)->GetLinkUrl();
+        std::string pid, argument;
+        auto readStarted = [&] {
+            std::ifstream started(dir / "started");
+            started >> pid >> argument;
+        };
+        auto running = [&] { return !pid.empty() && std::filesystem::exists("/proc/" + pid); };
+        // What the window does while the launcher is at work.
+        bool bServed = false;
+        QTimer during;
+        during.setSingleShot(true);
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            bServed = true;
+            readStarted();
+            EXPECT_TRUE(running());
+            EXPECT_FALSE(IsShadowed(1)) << "greyed before the launcher's word";
+        });
+        during.start(300);
+
+        ClickTicket(1);
+        during.stop();
+        readStarted();
+        if (c.body) {
+            EXPECT_EQ(argument, address) << "the launcher is given the address as it is";
+        }
+        if (c.opened) {
+            EXPECT_TRUE(m_platform.messages.empty());
+            EXPECT_TRUE(IsShadowed(1));
+            EXPECT_TRUE(Ticket(1)->GetLinkUrl().empty());
+        } else {
+            EXPECT_EQ(m_platform.messages,
+                      (std::vector<QString>{QString::fromStdString(TicketNotOpenedMessage(1))}));
+            EXPECT_FALSE(IsShadowed(1));
+            EXPECT_EQ(Ticket(1)->GetLinkUrl(), address);
+        }
+        if (c.foreground) {
+            EXPECT_TRUE(bServed) << "the event queue was not served during the wait";
+            EXPECT_TRUE(running()) << "the launcher was ended";
+            std::ofstream(dir / "end");
+            for (int i = 0; i < 250 && running(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_FALSE(running()) << "the launcher has ended but is not reaped";
+        m_platform.messages.clear();
+        StartOver();
+    }
 }
 
 TEST_F(TicketPageTest, EnterAndEscapeDoNothing)

@@ -1,0 +1,106 @@
+#include "platform/UrlLauncher.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include <cerrno>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+// Starts the launcher on `address` in a session of its own, so that it and
+// the browser it starts outlive the program and its terminal. 0 when it could
+// not be started.
+pid_t StartLauncher(const QString& launcher, const QByteArray& address)
+{
+    const QByteArray path = QFile::encodeName(launcher);
+    QByteArray name = QByteArrayLiteral("xdg-open");
+    QByteArray arg = address;
+    char* argv[] = {name.data(), arg.data(), nullptr};
+    posix_spawnattr_t attr;
+    if (posix_spawnattr_init(&attr) != 0)
+        return 0;
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, path.constData(), nullptr, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    return rc == 0 ? pid : 0;
+}
+
+// True once the launcher has ended, with its status (-1 when there is none
+// to collect); false while it runs, which only a look without `bBlock` sees.
+bool Collect(pid_t pid, int& status, bool bBlock)
+{
+    for (;;) {
+        const pid_t r = waitpid(pid, &status, bBlock ? 0 : WNOHANG);
+        if (r == pid)
+            return true;
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            status = -1;
+        return r < 0;
+    }
+}
+
+// Waits at most `waitMs` for the launcher to end, serving the event queue but
+// holding back the user's input. True with its status when it ended.
+bool WaitForLauncher(pid_t pid, int waitMs, int& status)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Wakes the queue's wait, so that the launcher is looked at every few
+    // milliseconds also when nothing else happens.
+    QTimer wake;
+    wake.start(10);
+    for (;;) {
+        if (Collect(pid, status, false))
+            return true;
+        if (clock.elapsed() >= waitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// A launcher still running is reaped whenever it ends, without holding up
+// anything (and without ending it when the program ends).
+void ReapWhenEnded(pid_t pid)
+{
+    std::thread([pid] {
+        int status = 0;
+        Collect(pid, status, true);
+    }).detach();
+}
+
+}  // namespace
+
+namespace UrlLauncher {
+
+Result Open(const QString& url)
+{
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (launcher.isEmpty())
+        return Result::NoLauncher;
+    const pid_t pid = StartLauncher(launcher, QUrl(url).toEncoded());
+    if (pid == 0)
+        return Result::NotOpened;
+    int status = 0;
+    if (!WaitForLauncher(pid, kWaitMs, status)) {
+        ReapWhenEnded(pid);
+        return Result::Opened;
+    }
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Result::Opened : Result::NotOpened;
+}
+
+}  // namespace UrlLauncher
