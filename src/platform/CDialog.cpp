@@ -542,6 +542,14 @@ CDialog* CDialog::OwnerOf(QWidget* control)
     return nullptr;
 }
 
+void CDialog::SetWindowText(const QString& text)
+{
+    // Qt shows "[*][*]" as "[*]", and each "[*]" alone not at all.
+    QString title = text;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title);
+}
+
 QWidget* CDialog::GetDlgItem(int id) const
 {
     auto it = m_controls.find(id);

@@ -108,6 +108,10 @@ public:
     const DialogUnits& Units() const { return m_units; }
     bool IsCreated() const { return m_bCreated; }
 
+    // The window's title, shown as it is: "[*]" in it stays, where Qt would
+    // otherwise take it for the place of a mark of unsaved changes.
+    void SetWindowText(const QString& text);
+
     QWidget* GetDlgItem(int id) const;
     template <class T>
     T* Item(int id) const
