@@ -82,8 +82,8 @@ bool CMainDlg::OnInitDialog()
 
     g_hMainWnd = this;
     Platform::SetDialogOwner(this);
-    SetMainTitleSink([this](const std::string& title) { setWindowTitle(QString::fromStdString(title)); });
-    setWindowTitle(QString::fromStdString(GetMainTitle()));
+    SetMainTitleSink([this](const std::string& title) { SetWindowText(QString::fromStdString(title)); });
+    SetWindowText(QString::fromStdString(GetMainTitle()));
     raise();
     return true;
 }

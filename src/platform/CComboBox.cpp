@@ -74,6 +74,9 @@ private:
     int m_cursor = 0;
 };
 
+// Where an entry made from bytes keeps them.
+constexpr int kBytesRole = Qt::UserRole + 1;
+
 }  // namespace
 
 CComboBox::CComboBox(QWidget* parent) : QComboBox(parent)
@@ -136,6 +139,13 @@ int CComboBox::InsertString(int nIndex, const QString& text)
     return nIndex;
 }
 
+int CComboBox::AddStringBytes(const std::string& bytes)
+{
+    const int at = AddString(QString::fromStdString(bytes));
+    setItemData(at, QByteArray::fromStdString(bytes), kBytesRole);
+    return at;
+}
+
 int CComboBox::DeleteString(int nIndex)
 {
     if (nIndex < 0 || nIndex >= count())
@@ -173,6 +183,28 @@ int CComboBox::Find(int nStartAfter, const QString& text, bool bExact) const
         const QString entry = itemText(i);
         if (bExact ? QString::compare(entry, text, Qt::CaseInsensitive) == 0
                    : entry.startsWith(text, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+std::string CComboBox::GetLBBytes(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= count())
+        return {};
+    const QVariant bytes = itemData(nIndex, kBytesRole);
+    return bytes.isValid() ? bytes.toByteArray().toStdString() : itemText(nIndex).toStdString();
+}
+
+int CComboBox::FindStringBytes(int nStartAfter, const std::string& bytes) const
+{
+    const int n = count();
+    if (bytes.empty() || n == 0)
+        return -1;
+    const int first = nStartAfter >= 0 && nStartAfter < n ? nStartAfter + 1 : 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = (first + k) % n;
+        if (GetLBBytes(i) == bytes)
             return i;
     }
     return -1;

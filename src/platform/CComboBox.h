@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <string>
 
 #include "platform/CDialog.h"
 
@@ -28,6 +29,9 @@ public:
     // The list. Indexes run from 0; -1 stands for none (and for failure).
     int AddString(const QString& text);
     int InsertString(int nIndex, const QString& text);
+    // An entry made from bytes shows them as UTF-8 and keeps them: entries
+    // whose bytes are no valid UTF-8 can show alike and still differ.
+    int AddStringBytes(const std::string& bytes);
     // Answers the number of entries left, or -1 for an index out of range.
     int DeleteString(int nIndex);
     // Empties the list; with an edit field its text goes too.
@@ -38,6 +42,11 @@ public:
     // that begins with 'prefix', or matches 'text' exactly; case is ignored.
     int FindString(int nStartAfter, const QString& prefix) const;
     int FindStringExact(int nStartAfter, const QString& text) const;
+    // An entry's bytes (those it was made from, else its text as UTF-8), and
+    // the first entry after nStartAfter (-1: from the top, round the end)
+    // that holds exactly these bytes.
+    std::string GetLBBytes(int nIndex) const;
+    int FindStringBytes(int nStartAfter, const std::string& bytes) const;
 
     // The selected entry: -1 for none.
     int GetCurSel() const;

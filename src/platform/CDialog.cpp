@@ -201,10 +201,22 @@ void DDX_CBString(CDataExchange* pDX, int id, QString& value)
 
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value)
 {
-    QString text = QString::fromStdString(value);
-    DDX_CBString(pDX, id, text);
-    if (pDX->m_bSaveAndValidate && !pDX->m_bFailed)
-        value = text.toStdString();
+    auto* combo = pDX->m_pDlgWnd->Item<CComboBox>(id);
+    if (!combo || pDX->m_bSaveAndValidate || pDX->m_bFailed) {
+        DDX_Text(pDX, id, value);
+        return;
+    }
+    // The entry that holds the same bytes becomes the selected one; the
+    // selected entry stays when it holds them. Entries are told apart by
+    // their bytes, also where they show alike; bytes that no entry holds
+    // leave the selection as it is.
+    const int selected = combo->GetCurSel();
+    if (selected < 0 || combo->GetLBBytes(selected) != value) {
+        const int entry = combo->FindStringBytes(-1, value);
+        if (entry >= 0)
+            combo->SetCurSel(entry);
+    }
+    combo->SetWindowText(QString::fromStdString(value));
 }
 
 // ------------------------------------------------------------------ dialog
@@ -528,6 +540,14 @@ CDialog* CDialog::OwnerOf(QWidget* control)
         if (auto* dlg = qobject_cast<CDialog*>(w))
             return dlg;
     return nullptr;
+}
+
+void CDialog::SetWindowText(const QString& text)
+{
+    // Qt shows "[*][*]" as "[*]", and each "[*]" alone not at all.
+    QString title = text;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const

@@ -80,6 +80,8 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 // text becomes the selected one, and a text that no entry shows leaves the
 // selection as it is; the combo box shows the text itself.
 void DDX_CBString(CDataExchange* pDX, int id, QString& value);
+// Bytes go by the entries' bytes (CComboBox::GetLBBytes): the selected entry
+// stays when it holds them, else the first entry that holds them is selected.
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value);
 
 // A dialog made from its template: the main window (modal) or a page (a child
@@ -105,6 +107,10 @@ public:
     const DlgTemplate& Template() const { return m_template; }
     const DialogUnits& Units() const { return m_units; }
     bool IsCreated() const { return m_bCreated; }
+
+    // The window's title, shown as it is: "[*]" in it stays, where Qt would
+    // otherwise take it for the place of a mark of unsaved changes.
+    void SetWindowText(const QString& text);
 
     QWidget* GetDlgItem(int id) const;
     template <class T>

@@ -1,11 +1,11 @@
 #include "system/MainTitle.h"
 
-#include <algorithm>
-
 namespace {
 
 std::string g_strMainTitle = kNoSystemCaption;
 std::function<void(const std::string&)> g_titleSink;
+// Where the title holds the "*" that marks an unsaved system, or npos.
+std::size_t g_unsavedMarkAt = std::string::npos;
 
 // Byte offset of the character with the given index in a UTF-8 text, or
 // npos when the text has no more characters.
@@ -34,6 +34,7 @@ std::string TitleDisplayName(const std::string& name)
 void SetMainTitle(const std::string& title)
 {
     g_strMainTitle = title;
+    g_unsavedMarkAt = std::string::npos;
     if (g_titleSink)
         g_titleSink(g_strMainTitle);
 }
@@ -60,16 +61,22 @@ void SetTitleLoaded(const std::string& systemName)
 
 void SetTitleGenerated(const std::string& systemName)
 {
-    SetMainTitle(TitleDisplayName(systemName) + "* - KAVO");
+    const std::string shownName = TitleDisplayName(systemName);
+    SetMainTitle(shownName + "* - KAVO");
+    g_unsavedMarkAt = shownName.size();
 }
 
 void RemoveStarsFromTitle()
 {
-    // The title is read into a buffer of 255 characters.
+    // Only the mark goes: a "*" of the name itself stays, since file names
+    // may hold one.
     std::string title = GetMainTitle();
+    const std::size_t mark = g_unsavedMarkAt;
+    // The title is read into a buffer of 255 characters.
     const auto cut = Utf8Offset(title, 254);
     if (cut != std::string::npos)
         title.resize(cut);
-    title.erase(std::remove(title.begin(), title.end(), '*'), title.end());
+    if (mark < title.size() && title[mark] == '*')
+        title.erase(mark, 1);
     SetMainTitle(title);
 }

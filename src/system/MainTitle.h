@@ -15,7 +15,8 @@ void SetMainTitle(const std::string& title);
 const std::string& GetMainTitle();
 void SetMainTitleSink(std::function<void(const std::string&)> sink);
 
-// The three forms of the title and the star removal of Save.
+// The three forms of the title, and Save, which takes the "*" that marks an
+// unsaved system out of the title (a "*" of the name stays).
 void SetTitleNoSystem();
 void SetTitleLoaded(const std::string& systemName);     // name + " - KAVO"
 void SetTitleGenerated(const std::string& systemName);  // name + "*" + " - KAVO"

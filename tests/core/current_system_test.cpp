@@ -22,18 +22,42 @@ TEST(MainTitle, DisplayNameKeeps57CharactersAndCuts58)
 
 TEST(MainTitle, FormsAndStarRemoval)
 {
+    // Save takes away the mark of an unsaved system; a star that is part of
+    // the name (a file name may hold one) stays.
+    struct Case
+    {
+        std::string name;
+        bool bGenerated;
+        std::string title;
+        std::string saved;
+    };
+    const std::string longName = std::string(30, '*') + std::string(30, 'a');
+    const std::string longShown = std::string(30, '*') + std::string(26, 'a') + "...";
+    const Case cases[] = {
+        {"3_3_10_01020304050607080910", true, "3_3_10_01020304050607080910* - KAVO",
+         "3_3_10_01020304050607080910 - KAVO"},
+        {"a.iiv", false, "a.iiv - KAVO", "a.iiv - KAVO"},
+        {"lotto[*]2*.iiv", false, "lotto[*]2*.iiv - KAVO", "lotto[*]2*.iiv - KAVO"},
+        {"lotto*", true, "lotto** - KAVO", "lotto* - KAVO"},
+        {longName, true, longShown + "* - KAVO", longShown + " - KAVO"},
+    };
     std::string shown;
     SetMainTitleSink([&](const std::string& t) { shown = t; });
-    SetTitleGenerated("3_3_10_01020304050607080910");
-    EXPECT_EQ(shown, "3_3_10_01020304050607080910* - KAVO");
-    RemoveStarsFromTitle();
-    EXPECT_EQ(shown, "3_3_10_01020304050607080910 - KAVO");
-    RemoveStarsFromTitle();
-    EXPECT_EQ(shown, "3_3_10_01020304050607080910 - KAVO");
-    SetTitleLoaded("a.iiv");
-    EXPECT_EQ(GetMainTitle(), "a.iiv - KAVO");
+    for (const Case& c : cases) {
+        if (c.bGenerated)
+            SetTitleGenerated(c.name);
+        else
+            SetTitleLoaded(c.name);
+        EXPECT_EQ(shown, c.title) << c.name;
+        RemoveStarsFromTitle();
+        EXPECT_EQ(shown, c.saved) << c.name;
+        RemoveStarsFromTitle();
+        EXPECT_EQ(shown, c.saved) << c.name << ", saved twice";
+    }
     SetTitleNoSystem();
     EXPECT_EQ(shown, "KAVO, oder Rudaruvu zur Zerizuzuzidezav");
+    RemoveStarsFromTitle();
+    EXPECT_EQ(GetMainTitle(), "KAVO, oder Rudaruvu zur Zerizuzuzidezav");
     SetMainTitleSink(nullptr);
 }
 

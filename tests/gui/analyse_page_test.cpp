@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -620,6 +621,48 @@ TEST_F(AnalysePageTest, CloseUpTakesTheChosenOrTheTypedEntry)
     CloseComboList(Combo());
     EXPECT_EQ(Combo()->GetWindowText(), "19.10.2002");
     EXPECT_EQ(ShownDraw(), DrawTexts({1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(AnalysePageTest, StoredDatesThatShowAlikeEachShowTheirOwnDraw)
+{
+    // Two dates in another encoding: both are listed as "19.01.201\uFFFD".
+    struct DefaultDrawsAfter
+    {
+        ~DefaultDrawsAfter() { ResetAppConfig(); }
+    } defaultDrawsAfter;
+    g_cfg.SetString(DrawValueRowId(4, DrawField::Date), "19.01.201\xE4");
+    g_cfg.SetString(DrawValueRowId(5, DrawField::Date), "19.01.201\xF6");
+    const StoredDraws stored = ReadStoredDraws(g_cfg);
+    ASSERT_NE(stored[4].numbers, stored[5].numbers);
+    m_page = std::make_unique<CAnalysePage>();
+    m_page->Create(&m_host);
+    m_page->show();
+    const int count = Combo()->GetCount();
+    ASSERT_EQ(count, 11);
+    ASSERT_EQ(Combo()->GetLBText(count - 2), Combo()->GetLBText(count - 1));
+
+    // Not calendar dates, so they are listed last, in an order the test does
+    // not assume: each of the two entries shows one of the two draws, and
+    // never the other's.
+    std::map<int, std::array<QString, 7>> shown;
+    for (int entry : {count - 1, count - 2, count - 1}) {
+        OpenComboList(Combo());
+        ChooseComboEntry(Combo(), entry);
+        EXPECT_EQ(Combo()->GetCurSel(), entry);
+        const std::array<QString, 7> numbers = ShownDraw();
+        EXPECT_TRUE(numbers == DrawTexts(stored[4].numbers) || numbers == DrawTexts(stored[5].numbers))
+            << entry;
+        if (shown.count(entry)) {
+            EXPECT_EQ(numbers, shown[entry]) << entry;
+        }
+        shown[entry] = numbers;
+
+        OpenComboList(Combo());
+        CloseComboList(Combo());
+        EXPECT_EQ(Combo()->GetCurSel(), entry);
+        EXPECT_EQ(ShownDraw(), numbers) << entry;
+    }
+    EXPECT_NE(shown[count - 2], shown[count - 1]);
 }
 
 // --------------------------------------------------------------- downloads

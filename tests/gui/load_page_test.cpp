@@ -4,7 +4,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
+#include <QWindow>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -695,6 +697,30 @@ TEST(LoadPageInMainWindow, WindowTitleFollowsLoadApplyAndTop10)
         ClickButton(*page, IDC_LOAD_TOP10);
         EXPECT_TRUE(dlg.windowTitle().endsWith("* - KAVO"));
         EXPECT_TRUE(dlg.windowTitle().startsWith("3_3_10_"));
+    });
+}
+
+// A file name holding "[*]" and "*" stands in the title the window system
+// gets as it is, also after Save, which takes away only the mark of an
+// unsaved system.
+TEST(LoadPageInMainWindow, WindowTitleShowsTheFileNameAsItIs)
+{
+    InMainWindow([](CMainDlg& dlg, ScriptedPlatform& platform) {
+        CDialog* page = dlg.TabCtrl().Page(0);
+        ASSERT_NE(dlg.windowHandle(), nullptr);
+        const std::string name = "lotto[*]2*.iiv";
+        const std::filesystem::path path = std::filesystem::current_path() / name;
+        std::ofstream(path, std::ios::binary) << "1 2 3 4 5 6\r\n";
+        platform.filesToOpen = {QString::fromStdString(path.string())};
+        ClickButton(*page, IDC_LOAD_LOAD);  // one file: taken over at once
+        EXPECT_EQ(g_systemName, name);
+        EXPECT_EQ(dlg.windowHandle()->title(), QString::fromStdString(name + " - KAVO"));
+
+        platform.fileToSave = QString::fromStdString((std::filesystem::current_path() / "kopie").string());
+        ClickButton(*page, IDC_LOAD_SAVE);
+        EXPECT_TRUE(std::filesystem::exists("kopie.iiv"));
+        EXPECT_EQ(dlg.windowHandle()->title(), QString::fromStdString(name + " - KAVO"));
+        EXPECT_TRUE(platform.messages.empty());
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTranslator>
+#include <QWindow>
 
 #include <fstream>
 #include <sstream>
@@ -236,11 +237,33 @@ TEST_F(MainWindowTest, WindowShowsNoticeAndCloseButtonAtTheirPlaces)
 
 TEST_F(MainWindowTest, TitleFollowsTheCurrentSystem)
 {
+    // The title the window system gets shows the name as it is; "[*]" is no
+    // mark of unsaved changes there.
+    struct Case
+    {
+        const char* name;
+        bool bGenerated;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"3_3_10_01020304050607080910", true, "3_3_10_01020304050607080910* - KAVO"},
+        {"lotto[*]2.iiv", false, "lotto[*]2.iiv - KAVO"},
+        {"lotto[*]2.iiv", true, "lotto[*]2.iiv* - KAVO"},
+        {"[*][*]x[*].iiv", false, "[*][*]x[*].iiv - KAVO"},
+        {"[[*]]*[*", true, "[[*]]*[** - KAVO"},
+    };
     CMainDlg dlg;
     RunModal(dlg, [&] {
-        SetTitleGenerated("3_3_10_01020304050607080910");
-        EXPECT_EQ(dlg.windowTitle(), "3_3_10_01020304050607080910* - KAVO");
+        ASSERT_NE(dlg.windowHandle(), nullptr);
+        for (const Case& c : cases) {
+            if (c.bGenerated)
+                SetTitleGenerated(c.name);
+            else
+                SetTitleLoaded(c.name);
+            EXPECT_EQ(dlg.windowHandle()->title(), c.shown) << c.name;
+        }
         SetTitleNoSystem();
+        EXPECT_EQ(dlg.windowHandle()->title(), "KAVO, oder Rudaruvu zur Zerizuzuzidezav");
     });
 }
 

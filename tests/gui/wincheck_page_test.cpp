@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -873,6 +874,51 @@ TEST_F(WinCheckPageTest, AStoredDateThatIsNotUtf8IsSavedUnderItsOwnBytes)
     EXPECT_EQ(file.find("19.01.201\xEF\xBF\xBD"), std::string::npos) << "no second, re-encoded date";
     EXPECT_NE(file.find("05.02.2011"), std::string::npos) << "the oldest draw is kept";
     EXPECT_EQ(ComboEntries().size(), 11);
+    EXPECT_TRUE(m_platform.messages.empty());
+}
+
+TEST_F(WinCheckPageTest, StoredDatesThatShowAlikeEachShowTheirOwnDraw)
+{
+    // Two dates in another encoding: both are listed as "19.01.201\uFFFD".
+    g_cfg.SetString(DrawValueRowId(4, DrawField::Date), "19.01.201\xE4");
+    g_cfg.SetString(DrawValueRowId(5, DrawField::Date), "19.01.201\xF6");
+    SetSixNumberSystem({Row({1, 2, 3, 4, 5, 6})});
+    Page();
+    ASSERT_EQ(ComboEntries().size(), 11);
+    ASSERT_EQ(ComboEntries()[9], ComboEntries()[10]);
+    ASSERT_NE(StoredNumbers(4), StoredNumbers(5));
+
+    // Not calendar dates, so they are listed last, in an order the test does
+    // not assume: each of the two entries shows one of the two draws, and
+    // never the other's.
+    std::map<int, QStringList> shown;
+    for (int entry : {10, 9, 10}) {
+        OpenComboList(Combo());
+        ChooseComboEntry(Combo(), entry);
+        EXPECT_EQ(Combo()->GetCurSel(), entry);
+        const QStringList numbers = Numbers();
+        EXPECT_TRUE(numbers == StoredNumbers(4) || numbers == StoredNumbers(5)) << entry;
+        if (shown.count(entry)) {
+            EXPECT_EQ(numbers, shown[entry]) << entry;
+        }
+        shown[entry] = numbers;
+        EXPECT_EQ(Text(IDC_WINCHECK_SAVE_OR_RESET), "Reset");
+
+        // Closing the list without a choice and a win calculation keep the
+        // entry and its draw.
+        CloseListWithoutChoice();
+        EXPECT_EQ(Combo()->GetCurSel(), entry);
+        EXPECT_EQ(Numbers(), numbers) << entry;
+        ClickButton(Page(), IDC_WINCHECK_CALCULATE);
+        EXPECT_EQ(Combo()->GetCurSel(), entry);
+        // A zero quota makes the calculation take the draw of the date shown.
+        ClickButton(Page(), IDC_WINCHECK_SAVE_OR_RESET);  // Reset: editable
+        SetText(IDC_WINCHECK_QUOTA3, "0");
+        ClickButton(Page(), IDC_WINCHECK_CALCULATE);
+        EXPECT_EQ(Combo()->GetCurSel(), entry);
+        EXPECT_EQ(Numbers(), numbers) << entry;
+    }
+    EXPECT_NE(shown[9], shown[10]);
     EXPECT_TRUE(m_platform.messages.empty());
 }
 

@@ -247,7 +247,7 @@ bool CAnalysePage::OnInitDialog()
     UpdateData(true);
     m_comboDrawDate.ResetContent();
     for (const std::string& date : m_dateEntries)
-        m_comboDrawDate.AddString(Utf8(date));
+        m_comboDrawDate.AddStringBytes(date);
     m_comboDrawDate.SetCurSel(0);
     OnDrawDateEditChange();
 
@@ -798,7 +798,8 @@ void CAnalysePage::OnDrawDateCloseUp()
     m_drawNumbers = update.numbers;
     UpdateData(false);
     // The combo shows the date itself; an entry is chosen only when it is that date.
-    m_comboDrawDate.SetCurSel(m_comboDrawDate.FindStringExact(-1, Utf8(m_strDrawDate)));
+    if (m_comboDrawDate.FindStringBytes(-1, m_strDrawDate) < 0)
+        m_comboDrawDate.SetCurSel(-1);
     m_comboDrawDate.SetWindowText(Utf8(m_strDrawDate));
 }
 

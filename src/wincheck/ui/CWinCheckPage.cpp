@@ -297,7 +297,7 @@ void CWinCheckPage::ShowDateList()
     m_shownDateList = m_model.DateList();
     m_comboDrawDate.ResetContent();
     for (const std::string& date : m_shownDateList)
-        m_comboDrawDate.AddString(Utf8(date));
+        m_comboDrawDate.AddStringBytes(date);
     if (m_model.DateListSelection() >= 0)
         m_comboDrawDate.SetCurSel(m_model.DateListSelection());
 }
