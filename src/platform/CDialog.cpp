@@ -463,11 +463,18 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
         w->setWindowTitle(text);
     }
 
+    // A control in the tab order takes the focus by keyboard and click. Of the
+    // others, those the user works with (buttons, edits, lists) take it by a
+    // click; statics, group boxes, progress bars and a tab control outside the
+    // tab order never do, so a click on them leaves the focus where it was.
     switch (item.kind) {
         case CtlKind::Static:
         case CtlKind::GroupBox:
         case CtlKind::Progress:
             w->setFocusPolicy(Qt::NoFocus);
+            break;
+        case CtlKind::TabControl:
+            w->setFocusPolicy((item.style & kTabStop) ? Qt::StrongFocus : Qt::NoFocus);
             break;
         default:
             w->setFocusPolicy((item.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
