@@ -4,6 +4,7 @@
 #include "platform/SysColors.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -244,6 +245,12 @@ bool CDialog::Create(QWidget* parent)
     hide();
     BuildControls();
     m_bCreated = true;
+    // The page's control that has the focus last; it takes it again when the
+    // page gets the focus (focusInEvent).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && isAncestorOf(now))
+            m_pLastFocus = now;
+    });
     OnInitDialog();
     return true;
 }
@@ -260,13 +267,8 @@ int CDialog::DoModal()
         m_bCreated = true;
         if (OnInitDialog()) {
             // The first control that takes the focus gets it.
-            for (const auto& item : m_template.items) {
-                QWidget* w = GetDlgItem(item.id);
-                if (w && (item.style & kTabStop) && w->isEnabled() && !w->isHidden()) {
-                    w->setFocus();
-                    break;
-                }
-            }
+            if (QWidget* first = FirstTabStop())
+                first->setFocus();
         }
     }
     m_bModal = true;
@@ -659,6 +661,30 @@ int CDialog::DefaultButtonId() const
         if (item.kind == CtlKind::DefPushButton)
             return item.id;
     return IDOK;
+}
+
+QWidget* CDialog::FirstTabStop() const
+{
+    for (const auto& item : m_template.items) {
+        QWidget* w = GetDlgItem(item.id);
+        if (w && (item.style & kTabStop) && w->isEnabled() && !w->isHidden())
+            return w;
+    }
+    return nullptr;
+}
+
+void CDialog::focusInEvent(QFocusEvent* event)
+{
+    QDialog::focusInEvent(event);
+    if (isWindow())
+        return;
+    // A page shown by its tab control, or given the focus otherwise: the
+    // keyboard goes on where the user left the page.
+    QWidget* target = m_pLastFocus;
+    if (!target || !isAncestorOf(target) || !target->isEnabled() || !target->isVisibleTo(this))
+        target = FirstTabStop();
+    if (target)
+        target->setFocus(event->reason());
 }
 
 void CDialog::keyPressEvent(QKeyEvent* event)

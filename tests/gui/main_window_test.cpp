@@ -327,6 +327,57 @@ TEST_F(MainWindowTest, AClickWhereNothingTakesTheFocusLeavesIt)
     EXPECT_TRUE(m_platform.messages.empty());
 }
 
+// A page shown by its tab takes the keyboard where the user left it: the
+// control that had the focus, else its first tab stop; a page without one
+// keeps the focus itself. Typing reaches that control.
+TEST_F(MainWindowTest, APageShownByItsTabHandsTheFocusOn)
+{
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        CPageTabCtrl& tabs = dlg.TabCtrl();
+        struct Step
+        {
+            int tab;
+            int focusId;            // the control that gets the focus; 0: the page itself
+            const char* typed;      // then typed there, and the control shows it
+            int clickedAfterwards;  // then the user clicks this control of the page
+        };
+        const Step steps[] = {
+            {3, IDC_GEN_PATTERN_EDIT, nullptr, 0},
+            {1, IDC_ANALYSE_SHOW_SYSTEM, nullptr, IDC_ANALYSE_DRAW_NUMBER1},
+            {3, IDC_GEN_PATTERN_EDIT, "07", 0},
+            {1, IDC_ANALYSE_DRAW_NUMBER1, nullptr, 0},
+            {5, 0, nullptr, 0},
+            {0, IDC_LOAD_LOAD, nullptr, 0},
+            {5, 0, nullptr, 0},
+            {1, IDC_ANALYSE_DRAW_NUMBER1, nullptr, 0},
+        };
+        for (const Step& s : steps) {
+            RealClickTab(tabs.TabBar(), s.tab);
+            ASSERT_EQ(tabs.CurrentPage(), s.tab);
+            CDialog& page = *tabs.Page(s.tab);
+            QWidget* expected = s.focusId ? page.GetDlgItem(s.focusId) : &page;
+            EXPECT_EQ(QApplication::focusWidget(), expected) << "tab " << s.tab;
+            if (s.typed) {
+                for (const char key : std::string(s.typed))
+                    TypeKey(Qt::Key(key));
+                EXPECT_EQ(page.GetDlgItemText(s.focusId), QString::fromUtf8(s.typed)) << "tab " << s.tab;
+            }
+            if (s.clickedAfterwards) {
+                QWidget* w = page.GetDlgItem(s.clickedAfterwards);
+                RealClick(w, w->rect().center());
+                ASSERT_EQ(QApplication::focusWidget(), w);
+            }
+        }
+        // Escape on the page that keeps the focus itself changes nothing.
+        RealClickTab(tabs.TabBar(), 5);
+        TypeKey(Qt::Key_Escape);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_FALSE(tabs.Page(5)->isHidden());
+    });
+}
+
 TEST_F(MainWindowTest, WindowShowsNoticeAndCloseButtonAtTheirPlaces)
 {
     CMainDlg dlg;
