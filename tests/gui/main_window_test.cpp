@@ -260,6 +260,8 @@ TEST_F(MainWindowTest, AClickWhereNothingTakesTheFocusLeavesIt)
     // A point of a page in dialog units: the topmost widget there.
     const auto onPage = [](CDialog& page, int x, int y) {
         const QPoint p = page.Units().ToPixels(x, y, 0, 0).topLeft();
+        if (!page.rect().contains(p))
+            return Spot{nullptr, p};
         QWidget* w = page.childAt(p);
         return w ? Spot{w, w->mapFrom(&page, p)} : Spot{&page, p};
     };
@@ -284,7 +286,7 @@ TEST_F(MainWindowTest, AClickWhereNothingTakesTheFocusLeavesIt)
              return Spot{&tabs, QPoint((bar.right() + tabs.width()) / 2, bar.center().y())};
          }},
         {"a blank spot of the page", 0, IDC_LOAD_LOAD, "CLoadPage",
-         [&](CMainDlg&, CDialog& page) { return onPage(page, 200, 208); }},
+         [&](CMainDlg&, CDialog& page) { return onPage(page, 200, 207); }},
         {"a static", 0, IDC_LOAD_LOAD, "QLabel",
          [&](CMainDlg&, CDialog& page) { return onPage(page, 370, 152); }},
         {"a group box", 0, IDC_LOAD_LOAD, "QGroupBox",
