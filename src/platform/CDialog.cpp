@@ -219,7 +219,12 @@ CDialog::CDialog(const DlgTemplate& tpl) : m_template(tpl)
         setWindowTitle(QString::fromUtf8(tpl.caption));
 }
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog()
+{
+    // The members of this class go before the controls do: the focus the
+    // controls give up on their way is followed no more.
+    disconnect(m_focusTracking);
+}
 
 void CDialog::BindControl(int id, QWidget* control)
 {
@@ -247,7 +252,7 @@ bool CDialog::Create(QWidget* parent)
     m_bCreated = true;
     // The page's control that has the focus last; it takes it again when the
     // page gets the focus (focusInEvent).
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_focusTracking = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && now != this && isAncestorOf(now))
             m_pLastFocus = now;
     });

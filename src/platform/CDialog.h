@@ -202,4 +202,5 @@ private:
     bool m_bCreated = false;
     bool m_bModal = false;
     QPointer<QWidget> m_pLastFocus;  // a page's control that had the focus last
+    QMetaObject::Connection m_focusTracking;
 };
