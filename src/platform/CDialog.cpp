@@ -4,6 +4,7 @@
 #include "platform/SysColors.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -230,7 +231,12 @@ CDialog::CDialog(const DlgTemplate& tpl) : m_template(tpl)
         setWindowTitle(QString::fromUtf8(tpl.caption));
 }
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog()
+{
+    // The members of this class go before the controls do: the focus the
+    // controls give up on their way is followed no more.
+    disconnect(m_focusTracking);
+}
 
 void CDialog::BindControl(int id, QWidget* control)
 {
@@ -256,6 +262,12 @@ bool CDialog::Create(QWidget* parent)
     hide();
     BuildControls();
     m_bCreated = true;
+    // The page's control that has the focus last; it takes it again when the
+    // page gets the focus (focusInEvent).
+    m_focusTracking = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && isAncestorOf(now))
+            m_pLastFocus = now;
+    });
     OnInitDialog();
     return true;
 }
@@ -272,13 +284,8 @@ int CDialog::DoModal()
         m_bCreated = true;
         if (OnInitDialog()) {
             // The first control that takes the focus gets it.
-            for (const auto& item : m_template.items) {
-                QWidget* w = GetDlgItem(item.id);
-                if (w && (item.style & kTabStop) && w->isEnabled() && !w->isHidden()) {
-                    w->setFocus();
-                    break;
-                }
-            }
+            if (QWidget* first = FirstTabStop())
+                first->setFocus();
         }
     }
     m_bModal = true;
@@ -475,11 +482,18 @@ void CDialog::ApplyItem(const DlgItem& item, QWidget* w)
         w->setWindowTitle(text);
     }
 
+    // A control in the tab order takes the focus by keyboard and click. Of the
+    // others, those the user works with (buttons, edits, lists) take it by a
+    // click; statics, group boxes, progress bars and a tab control outside the
+    // tab order never do, so a click on them leaves the focus where it was.
     switch (item.kind) {
         case CtlKind::Static:
         case CtlKind::GroupBox:
         case CtlKind::Progress:
             w->setFocusPolicy(Qt::NoFocus);
+            break;
+        case CtlKind::TabControl:
+            w->setFocusPolicy((item.style & kTabStop) ? Qt::StrongFocus : Qt::NoFocus);
             break;
         default:
             w->setFocusPolicy((item.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
@@ -672,6 +686,30 @@ int CDialog::DefaultButtonId() const
         if (item.kind == CtlKind::DefPushButton)
             return item.id;
     return IDOK;
+}
+
+QWidget* CDialog::FirstTabStop() const
+{
+    for (const auto& item : m_template.items) {
+        QWidget* w = GetDlgItem(item.id);
+        if (w && (item.style & kTabStop) && w->isEnabled() && !w->isHidden())
+            return w;
+    }
+    return nullptr;
+}
+
+void CDialog::focusInEvent(QFocusEvent* event)
+{
+    QDialog::focusInEvent(event);
+    if (isWindow())
+        return;
+    // A page shown by its tab control, or given the focus otherwise: the
+    // keyboard goes on where the user left the page.
+    QWidget* target = m_pLastFocus;
+    if (!target || !isAncestorOf(target) || !target->isEnabled() || !target->isVisibleTo(this))
+        target = FirstTabStop();
+    if (target)
+        target->setFocus(event->reason());
 }
 
 void CDialog::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -181,6 +182,9 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override;
+    // A page that gets the keyboard focus hands it to the control that had it
+    // last, else to its first tab stop; without either it keeps the focus.
+    void focusInEvent(QFocusEvent* event) override;
     void reject() override;
     void accept() override;
 
@@ -191,6 +195,9 @@ private:
     void FitStaticText(const DlgItem& item, class QLabel* label);
     void ConnectNotifications(int id, QWidget* w);
     int DefaultButtonId() const;
+    // The first control of the template in the tab order that is enabled and
+    // shown; null when there is none.
+    QWidget* FirstTabStop() const;
 
     const DlgTemplate& m_template;
     DialogUnits m_units;
@@ -200,4 +207,6 @@ private:
     int m_nExchangeDepth = 0;
     bool m_bCreated = false;
     bool m_bModal = false;
+    QPointer<QWidget> m_pLastFocus;  // a page's control that had the focus last
+    QMetaObject::Connection m_focusTracking;
 };

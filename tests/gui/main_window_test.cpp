@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTranslator>
 #include <QWindow>
 
@@ -10,11 +11,14 @@
 #include <sstream>
 
 #include "GuiTestSupport.h"
+#include "analysis/ui/AnalysePageTemplate.h"
 #include "app/CMainApp.h"
 #include "app/CMainDlg.h"
 #include "app/MainDlgTemplate.h"
 #include "config/AppConfig.h"
+#include "editor/ui/GeneratePageTemplate.h"
 #include "system/MainTitle.h"
+#include "system/ui/LoadPageTemplate.h"
 
 namespace {
 
@@ -215,6 +219,165 @@ TEST_F(MainWindowTest, OnlyALeftClickOnATabSwitchesThePage)
                 EXPECT_EQ(tabs.Page(i)->isHidden(), i != c.page) << "page " << i;
         }
         EXPECT_EQ(selectedWhenShown, std::vector<int>({2, 4})) << "each page was shown with its tab selected";
+    });
+}
+
+namespace {
+
+// A left click as the window system delivers it: the widget under the
+// pointer and the focus rules of the toolkit see it.
+void RealClick(QWidget* w, QPoint pos)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void RealClickTab(QTabBar* bar, int index)
+{
+    RealClick(bar, bar->tabRect(index).center());
+}
+
+// A key typed where the keyboard focus is (in a window without focus: to
+// the window).
+void TypeKey(Qt::Key key)
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        w = QApplication::activeWindow();
+    if (w)
+        QTest::keyClick(w, key);
+}
+
+}  // namespace
+
+// A click on something that takes no focus (a tab, the tab row beside the
+// tabs, a page's background, a static, a group box, the progress bar, the
+// main window's notice) leaves the focus on the page's control that had it.
+// Escape and Enter then reach that control's page as before, and the window
+// stays open.
+TEST_F(MainWindowTest, AClickWhereNothingTakesTheFocusLeavesIt)
+{
+    // The widget clicked and the point in it.
+    using Spot = std::pair<QWidget*, QPoint>;
+    // A point of a page in dialog units: the topmost widget there.
+    const auto onPage = [](CDialog& page, int x, int y) {
+        const QPoint p = page.Units().ToPixels(x, y, 0, 0).topLeft();
+        if (!page.rect().contains(p))
+            return Spot{nullptr, p};
+        QWidget* w = page.childAt(p);
+        return w ? Spot{w, w->mapFrom(&page, p)} : Spot{&page, p};
+    };
+    struct Case
+    {
+        const char* spot;
+        int page;           // the page shown
+        int focusId;        // the control of that page that has the focus
+        const char* klass;  // what the click hits
+        std::function<Spot(CMainDlg&, CDialog&)> where;
+    };
+    const Case cases[] = {
+        {"the tab already shown", 0, IDC_LOAD_LOAD, "QTabBar",
+         [](CMainDlg& dlg, CDialog&) {
+             QTabBar* bar = dlg.TabCtrl().TabBar();
+             return Spot{bar, bar->tabRect(0).center()};
+         }},
+        {"the tab row beside the last tab", 0, IDC_LOAD_LOAD, "CPageTabCtrl",
+         [](CMainDlg& dlg, CDialog&) {
+             CPageTabCtrl& tabs = dlg.TabCtrl();
+             const QRect bar = tabs.TabBar()->geometry();
+             return Spot{&tabs, QPoint((bar.right() + tabs.width()) / 2, bar.center().y())};
+         }},
+        {"a blank spot of the page", 0, IDC_LOAD_LOAD, "CLoadPage",
+         [&](CMainDlg&, CDialog& page) { return onPage(page, 200, 207); }},
+        {"a static", 0, IDC_LOAD_LOAD, "QLabel",
+         [&](CMainDlg&, CDialog& page) { return onPage(page, 370, 152); }},
+        {"a group box", 0, IDC_LOAD_LOAD, "QGroupBox",
+         [&](CMainDlg&, CDialog& page) { return onPage(page, 3, 30); }},
+        {"the Analyse progress bar", 1, IDC_ANALYSE_DRAW_NUMBER1, "CBitmapProgressCtrl",
+         [&](CMainDlg&, CDialog& page) { return onPage(page, 370, 180); }},
+        {"the main window's notice", 3, IDC_GEN_PATTERN_EDIT, "QLabel",
+         [](CMainDlg& dlg, CDialog&) {
+             const QPoint p = dlg.Units().ToPixels(236, 249, 0, 0).topLeft();
+             QWidget* w = dlg.childAt(p);
+             return Spot{w, w->mapFrom(&dlg, p)};
+         }},
+    };
+    for (const Case& c : cases) {
+        CMainDlg dlg;
+        RunModal(dlg, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            CPageTabCtrl& tabs = dlg.TabCtrl();
+            if (c.page != tabs.CurrentPage())
+                RealClickTab(tabs.TabBar(), c.page);
+            CDialog& page = *tabs.Page(c.page);
+            QWidget* control = page.GetDlgItem(c.focusId);
+            control->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), control) << c.spot;
+
+            const auto [w, pos] = c.where(dlg, page);
+            ASSERT_TRUE(w && w->inherits(c.klass))
+                << c.spot << ": the click hits " << (w ? w->metaObject()->className() : "nothing");
+            RealClick(w, pos);
+            EXPECT_EQ(QApplication::focusWidget(), control) << c.spot;
+
+            TypeKey(Qt::Key_Escape);
+            EXPECT_TRUE(dlg.isVisible()) << c.spot << ", then Escape";
+            TypeKey(Qt::Key_Return);
+            EXPECT_TRUE(dlg.isVisible()) << c.spot << ", then Enter";
+            EXPECT_EQ(tabs.CurrentPage(), c.page) << c.spot;
+            EXPECT_FALSE(page.isHidden()) << c.spot;
+        });
+    }
+    EXPECT_TRUE(m_platform.messages.empty());
+}
+
+// A page shown by its tab takes the keyboard where the user left it: the
+// control that had the focus, else its first tab stop; a page without one
+// keeps the focus itself. Typing reaches that control.
+TEST_F(MainWindowTest, APageShownByItsTabHandsTheFocusOn)
+{
+    CMainDlg dlg;
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        CPageTabCtrl& tabs = dlg.TabCtrl();
+        struct Step
+        {
+            int tab;
+            int focusId;            // the control that gets the focus; 0: the page itself
+            const char* typed;      // then typed there, and the control shows it
+            int clickedAfterwards;  // then the user clicks this control of the page
+        };
+        const Step steps[] = {
+            {3, IDC_GEN_PATTERN_EDIT, nullptr, 0},
+            {1, IDC_ANALYSE_SHOW_SYSTEM, nullptr, IDC_ANALYSE_DRAW_NUMBER1},
+            {3, IDC_GEN_PATTERN_EDIT, "07", 0},
+            {1, IDC_ANALYSE_DRAW_NUMBER1, nullptr, 0},
+            {5, 0, nullptr, 0},
+            {0, IDC_LOAD_LOAD, nullptr, 0},
+            {5, 0, nullptr, 0},
+            {1, IDC_ANALYSE_DRAW_NUMBER1, nullptr, 0},
+        };
+        for (const Step& s : steps) {
+            RealClickTab(tabs.TabBar(), s.tab);
+            ASSERT_EQ(tabs.CurrentPage(), s.tab);
+            CDialog& page = *tabs.Page(s.tab);
+            QWidget* expected = s.focusId ? page.GetDlgItem(s.focusId) : &page;
+            EXPECT_EQ(QApplication::focusWidget(), expected) << "tab " << s.tab;
+            if (s.typed) {
+                for (const char key : std::string(s.typed))
+                    TypeKey(Qt::Key(key));
+                EXPECT_EQ(page.GetDlgItemText(s.focusId), QString::fromUtf8(s.typed)) << "tab " << s.tab;
+            }
+            if (s.clickedAfterwards) {
+                QWidget* w = page.GetDlgItem(s.clickedAfterwards);
+                RealClick(w, w->rect().center());
+                ASSERT_EQ(QApplication::focusWidget(), w);
+            }
+        }
+        // Escape on the page that keeps the focus itself changes nothing.
+        RealClickTab(tabs.TabBar(), 5);
+        TypeKey(Qt::Key_Escape);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_FALSE(tabs.Page(5)->isHidden());
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "GuiTestSupport.h"
@@ -125,6 +126,45 @@ TEST(Dialog, EditGainingTheFocusReachesTheMessageTable)
     PressKey(page.GetDlgItem(IDC_CHECK), Qt::Key_Backtab);
     ASSERT_TRUE(page.GetDlgItem(IDC_EDIT)->hasFocus());
     EXPECT_EQ(page.focusTexts, (std::vector<QString>{"eins", "zwei"}));
+}
+
+// A page given the focus hands it to the control that had it when the page
+// was left, or, where that control can no longer take it, to its first tab
+// stop that can.
+TEST(Dialog, APageGivenTheFocusHandsItOn)
+{
+    struct Case
+    {
+        const char* what;
+        int left;                                  // the control that had the focus
+        std::function<void(TestPage&)> meanwhile;  // while the page was hidden
+        int expected;
+    };
+    const Case cases[] = {
+        {"unchanged", IDC_GO, [](TestPage&) {}, IDC_GO},
+        {"hidden", IDC_GO, [](TestPage& page) { page.ShowDlgItem(IDC_GO, false); }, IDC_EDIT},
+        {"disabled", IDC_GO, [](TestPage& page) { page.EnableDlgItem(IDC_GO, false); }, IDC_EDIT},
+        {"it and the first tab stop disabled", IDC_GO,
+         [](TestPage& page) {
+             page.EnableDlgItem(IDC_GO, false);
+             page.EnableDlgItem(IDC_EDIT, false);
+         },
+         IDC_CHECK},
+    };
+    for (const Case& c : cases) {
+        ShownPage<TestPage> shown;
+        TestPage& page = shown.page;
+        QPushButton outside(QStringLiteral("Close"), &shown.host);
+        outside.move(0, 400);
+        outside.show();
+        page.GetDlgItem(c.left)->setFocus();
+        page.hide();
+        outside.setFocus();
+        c.meanwhile(page);
+        page.show();
+        page.setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(c.expected)) << c.what;
+    }
 }
 
 TEST(Dialog, EnterAndEscapeEndInOkAndCancel)

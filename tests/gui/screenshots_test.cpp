@@ -133,8 +133,9 @@ TEST(Screenshots, GeneratePageInUse)
         ClickTab(dlg.TabCtrl().TabBar(), kGenerate);
         CDialog& page = *dlg.TabCtrl().Page(kGenerate);
         auto save = [&](const char* name) {
-            page.setFocus();
             QCoreApplication::processEvents();
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->clearFocus();
             dlg.grab().save(QString::fromUtf8(dir) + QStringLiteral("/%1.png").arg(QLatin1String(name)));
         };
         for (int n = 1; n <= 10; ++n)
