@@ -10,8 +10,8 @@
 class DialogUnits
 {
 public:
-    // The dialog font: "MS Sans Serif" 8 points on the platform the program
-    // was designed on; here a sans font of the same metrics.
+    // The dialog font: a sans font with the metrics of an 8-point
+    // "MS Sans Serif", which the dialog layouts are measured in.
     static QFont DialogFont();
 
     // Average character width and height of a font, in pixels.

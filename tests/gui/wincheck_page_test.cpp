@@ -1061,6 +1061,23 @@ TEST_F(WinCheckDownloadTest, LatestDrawThatIsMissingOrIncompleteChangesNothing)
     EXPECT_EQ(DateText(), "13.03.2011");
     EXPECT_EQ(Numbers(), QStringList({"0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(Quotas(), kAverageQuotas);
+    EXPECT_TRUE(m_platform.messages.empty());
+
+    // Every answer is read with the fields read before it and shown again
+    // after it, so a field without a number gets its prompt also when the
+    // answer is no draw; that field and those read after it show the
+    // numbers the page holds again.
+    for (const int button : {IDC_WINCHECK_DOWNLOAD_SATURDAY, IDC_WINCHECK_DOWNLOAD_WEDNESDAY}) {
+        SCOPED_TRACE(button);
+        SetNumbers({1, 2, 3, 4, 5, 6, 7});
+        SetText(IDC_WINCHECK_DRAW_NUMBER3, "x");
+        ClickButton(Page(), button);
+        EXPECT_EQ(std::exchange(m_platform.messages, {}),
+                  std::vector<QString>({"Bitte geben Sie eine ganze Zahl ein."}));
+        EXPECT_EQ(Numbers(), QStringList({"1", "2", "0", "0", "0", "0", "0"}));
+        EXPECT_EQ(DateText(), "13.03.2011");
+        EXPECT_EQ(Quotas(), kAverageQuotas);
+    }
 }
 
 TEST_F(WinCheckDownloadTest, ArchiveOutcomes)

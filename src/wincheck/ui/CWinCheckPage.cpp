@@ -538,6 +538,11 @@ void CWinCheckPage::DownloadLatestDraw(bool bWednesday)
     m_bDownloading = false;
     if (!bAnswered)
         return;
+    // The server has answered: the fields are read and shown again whatever
+    // the answer holds, so a field without a number gets its prompt also
+    // when the answer is no complete draw.
+    ReadFields();
+    ShowModel();
     const DrawResultDocument document = ReadDrawResultDocument(body);
     if (!document.CompleteWithQuotas())
         return;
