@@ -21,14 +21,26 @@
 
 namespace {
 
+// The rows of a system with the numbers of each row in a random order, as a
+// hand-made system file may hold them.
+std::vector<SystemRow> Unsorted(std::vector<SystemRow> rows)
+{
+    std::mt19937 rng(7);
+    for (SystemRow& row : rows)
+        std::shuffle(row.num, row.num + 6, rng);
+    return rows;
+}
+
 const std::vector<SystemRow>& System(int which)
 {
     static const std::vector<SystemRow> s[] = {Wheel49(), RandomSystem(10000, 49, 10000),
-                                               RandomSystem(50000, 49, 50000), RandomSystem(20, 20, 60)};
+                                               RandomSystem(50000, 49, 50000), RandomSystem(20, 20, 60),
+                                               Unsorted(RandomSystem(50000, 49, 50000))};
     return s[which];
 }
 
-const char* const kNames[] = {"wheel49_1259", "random49_10000", "random49_50000", "random20_60"};
+const char* const kNames[] = {"wheel49_1259", "random49_10000", "random49_50000", "random20_60",
+                              "random49_50000_unsorted"};
 
 void SystemArgs(benchmark::internal::Benchmark* b)
 {
@@ -81,7 +93,7 @@ void BM_Coverage(benchmark::State& state)
         CountCoverage(rows, 6, k, 49, AnalysisCallbacks{}, r);
     state.SetLabel(kNames[state.range(0)]);
 }
-BENCHMARK(BM_Coverage)->ArgsProduct({{0, 1, 2}, {2, 3, 4, 5, 6}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Coverage)->ArgsProduct({{0, 1, 2, 4}, {2, 3, 4, 5, 6}})->Unit(benchmark::kMillisecond);
 
 // The full detail table: eight stages, each bonus stage in one pass with the
 // stage before it (as RunWinTable does, but without the page's 50,000-row

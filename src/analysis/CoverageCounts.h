@@ -7,10 +7,11 @@
 #include "analysis/AnalysisCommon.h"
 #include "system/SystemRow.h"
 
-// Coverage counts: how many different combinations of k numbers (k = 2 to 6)
-// stand together in at least one row, set against C(SZ, k). Each combination
-// of a row's places (in place order) is identified by its subset number, so
-// a row whose numbers are not ascending may count a combination apart.
+// Coverage counts: how many different sets of k numbers (k = 2 to 6) stand
+// together in at least one row, set against C(SZ, k). A row counts as the set
+// of its numbers 1 to 50: their order, a number standing twice and an empty
+// place (0) make no set of their own. Each set is identified by the subset
+// number of its numbers in ascending order.
 
 struct CoverageResult
 {
@@ -25,8 +26,8 @@ extern CoverageResult g_coverageResults[5];
 const char* CoverageTooFewNumbersText(int k);  // "Fehler: In der Reihe weniger als k Zahlen!"
 const char* CoverageUnknownErrorText(int k);   // "Unbekannter Fehler in der Funktion Analyse k-er!"
 
-// Counts the k-combinations of rows (their first nNumbersPerRow places; place
-// 6 is the seventh number). Drains the queue at every row whose progress
+// Counts the k-sets of rows (their first nNumbersPerRow places; place 6 is
+// the seventh number). Drains the queue at every row whose progress
 // value (100·r)/R ends in 4 or 9 and, when R is above 233, also shows the
 // progress and runs the cancel test there.
 // kAnalysisOk, kAnalysisCancelled, kAnalysisTooFewNumbers (n < k, nothing

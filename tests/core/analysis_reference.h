@@ -2,7 +2,7 @@
 
 // Straightforward forms of the analysis algorithms, written step by step as
 // the page's computations are described: every draw against every row, patterns
-// kept in order of first appearance, a sorted record bag for the coverage counts. Slow, but
+// kept in order of first appearance, sets of numbers for the coverage counts. Slow, but
 // plain enough to be checked by reading; the tests hold the fast
 // engine to them.
 
@@ -39,31 +39,28 @@ inline int Subset(const std::vector<int>& a, int N = 51)
     return static_cast<std::int32_t>(v);
 }
 
-// Coverage count: distinct subset numbers of all k-combinations of the first
-// n places of every row (in place order, signed byte values).
+// Coverage count: the different sets of k numbers that stand together in a
+// row, a row being the set of the non-zero numbers in its first n places.
 inline long long Coverage(const std::vector<SystemRow>& rows, int n, int k)
 {
-    std::set<int> bag;
-    std::vector<int> idx(k);
+    std::set<std::vector<int>> sets;
     for (const SystemRow& r : rows) {
-        for (int i = 0; i < k; ++i)
-            idx[i] = i;
-        while (true) {
-            std::vector<int> a;
-            for (int i = 0; i < k; ++i)
-                a.push_back(static_cast<std::int8_t>(r.num[idx[i]]));
-            bag.insert(Subset(a));
-            int i = k - 1;
-            while (i >= 0 && idx[i] == n - k + i)
-                --i;
-            if (i < 0)
-                break;
-            ++idx[i];
-            for (int j = i + 1; j < k; ++j)
-                idx[j] = idx[j - 1] + 1;
+        std::set<int> row;
+        for (int p = 0; p < n; ++p)
+            if (r.num[p] != 0)
+                row.insert(r.num[p]);
+        const std::vector<int> numbers(row.begin(), row.end());
+        const int d = static_cast<int>(numbers.size());
+        for (unsigned mask = 0; mask < (1u << d); ++mask) {
+            std::vector<int> set;
+            for (int i = 0; i < d; ++i)
+                if (mask & (1u << i))
+                    set.push_back(numbers[i]);
+            if (static_cast<int>(set.size()) == k)
+                sets.insert(set);
         }
     }
-    return static_cast<long long>(bag.size());
+    return static_cast<long long>(sets.size());
 }
 
 // Recount: walk the rows and their places, append each number not yet in the

@@ -54,6 +54,18 @@ std::vector<SystemRow> RandomRows(unsigned seed, int sz, int nRows, int perRow =
     return rows;
 }
 
+// Rows as a loaded file may hold them: numbers of a pool of sz in any order,
+// some standing twice in a row, some places empty.
+std::vector<SystemRow> UntidyRows(unsigned seed, int sz, int nRows, int perRow)
+{
+    std::mt19937 rng(seed);
+    std::vector<SystemRow> rows(static_cast<std::size_t>(nRows));
+    for (SystemRow& row : rows)
+        for (int p = 0; p < perRow; ++p)
+            row.num[p] = static_cast<std::uint8_t>(rng() % 8 == 0 ? 0 : 1 + rng() % sz);
+    return rows;
+}
+
 std::vector<SystemRow> FullSeven()
 {
     return {Row({1, 2, 3, 4, 5, 6}), Row({1, 2, 3, 4, 5, 7}), Row({1, 2, 3, 4, 6, 7}),
@@ -216,50 +228,92 @@ TEST(CoverageCounts, EqualsReferenceOnSystems)
     // Values a loaded file may hold: 0 and 50, out of order.
     cases.push_back({"zeros and fifty", {Row({50, 0, 3, 1, 2, 50}), Row({0, 0, 0, 0, 0, 0})}, 6});
     cases.push_back({"many rows", RandomRows(9, 30, 600), 6});
+    cases.push_back({"many unsorted rows", RandomRows(10, 49, 600, 7, false), 7});
+    // Bytes no system file holds still count as numbers of their own; each
+    // row stands twice, the second time reversed.
+    std::vector<SystemRow> large = UntidyRows(11, 255, 40, 7);
+    for (std::size_t i = 0; i < 40; ++i) {
+        large.push_back(large[i]);
+        std::reverse(large.back().num, large.back().num + 7);
+    }
+    cases.push_back({"numbers above 51", large, 7});
+    for (unsigned seed = 1; seed <= 40; ++seed)
+        cases.push_back({"untidy rows",
+                         UntidyRows(seed, 6 + static_cast<int>(seed % 45), 1 + static_cast<int>(seed % 13),
+                                    3 + static_cast<int>(seed % 5)),
+                         3 + static_cast<int>(seed % 5)});
     for (const SystemCase& c : cases) {
+        const int sz = static_cast<int>(ref::Recount(c.rows, c.perRow).size());
         for (int k = 2; k <= 6; ++k) {
             CoverageResult r;
-            const int rc = CountCoverage(c.rows, c.perRow, k, 49, AnalysisCallbacks{}, r);
+            const int rc = CountCoverage(c.rows, c.perRow, k, sz, AnalysisCallbacks{}, r);
             if (c.perRow < k) {
                 EXPECT_EQ(rc, kAnalysisTooFewNumbers);
                 continue;
             }
             ASSERT_EQ(rc, kAnalysisOk) << c.name;
             EXPECT_EQ(r.nCovered, ref::Coverage(c.rows, c.perRow, k)) << c.name << " k=" << k;
-            EXPECT_EQ(r.nTotal, Binomial(49, k));
+            EXPECT_EQ(r.nTotal, Binomial(sz, k));
+            if (sz <= 49) {  // a total of more numbers may pass 32 bits
+                EXPECT_LE(r.nCovered, r.nTotal) << c.name << " k=" << k;
+            }
         }
     }
 }
 
 TEST(CoverageCounts, WorkedFigures)
 {
-    CoverageResult r;
-    const std::vector<SystemRow> one = {Row({1, 2, 3, 4, 5, 6})};
-    const long long expect[] = {15, 20, 15, 6, 1};
-    for (int k = 2; k <= 6; ++k) {
-        ASSERT_EQ(CountCoverage(one, 6, k, 6, {}, r), kAnalysisOk);
-        EXPECT_EQ(r.nCovered, expect[k - 2]);
-        EXPECT_EQ(r.nTotal, expect[k - 2]);
+    struct Case
+    {
+        const char* name;
+        std::vector<SystemRow> rows;
+        int perRow;
+        int sz;
+        long long covered[5];  // k = 2 to 6; -1: too few numbers per row
+    };
+    const Case cases[] = {
+        {"one row", {Row({1, 2, 3, 4, 5, 6})}, 6, 6, {15, 20, 15, 6, 1}},
+        {"the same row reordered",
+         {Row({1, 2, 3, 4, 5, 6}), Row({2, 1, 3, 4, 5, 6})},
+         6,
+         6,
+         {15, 20, 15, 6, 1}},
+        // (3, 1) and (2, 49) are different pairs.
+        {"rows out of order",
+         {Row({3, 1, 20, 21, 22, 23}), Row({2, 49, 30, 31, 32, 33})},
+         6,
+         12,
+         {30, 40, 30, 12, 2}},
+        {"a number twice", {Row({1, 1, 2, 3, 4, 5})}, 6, 5, {10, 10, 5, 1, 0}},
+        {"an empty place", {Row({1, 2, 0, 3, 4, 5})}, 6, 5, {10, 10, 5, 1, 0}},
+        {"seven numbers", {Row({1, 2, 3, 4, 5, 6, 7})}, 7, 7, {21, 35, 35, 21, 7}},
+        {"seven numbers descending", {Row({7, 6, 5, 4, 3, 2, 1})}, 7, 7, {21, 35, 35, 21, 7}},
+        {"three numbers", {Row({9, 4, 1})}, 3, 3, {3, 1, -1, -1, -1}},
+        {"bytes from 180 up", {Row({200, 1, 250, 2, 3, 181}), Row({181, 1, 2, 3})}, 6, 6, {15, 20, 15, 6, 1}},
+    };
+    for (const Case& c : cases) {
+        for (int k = 2; k <= 6; ++k) {
+            CoverageResult r;
+            const int rc = CountCoverage(c.rows, c.perRow, k, c.sz, {}, r);
+            if (c.covered[k - 2] < 0) {
+                EXPECT_EQ(rc, kAnalysisTooFewNumbers) << c.name << " k=" << k;
+                continue;
+            }
+            ASSERT_EQ(rc, kAnalysisOk) << c.name << " k=" << k;
+            EXPECT_EQ(r.nCovered, c.covered[k - 2]) << c.name << " k=" << k;
+            EXPECT_EQ(r.nTotal, Binomial(c.sz, k)) << c.name << " k=" << k;
+        }
     }
-    ASSERT_EQ(CountCoverage(one, 6, 2, 6, {}, r), kAnalysisOk);
+
+    CoverageResult r;
+    ASSERT_EQ(CountCoverage(cases[0].rows, 6, 2, 6, {}, r), kAnalysisOk);
     auto rows = CoverageTableRows(2, 6, r);
     EXPECT_EQ(rows[0][0], "Bei 6 Systemzahlen gibt es insgesamt ");
     EXPECT_EQ(rows[0][1], "15 2-er");
     EXPECT_EQ(rows[1][0], "Und dieses System beinhaltet ");
     EXPECT_EQ(rows[1][1], "15 2-er oder 100.0000000 %");
-
-    // (2, 1) is numbered apart from (1, 2): 16 of 15.
-    const std::vector<SystemRow> swapped = {Row({1, 2, 3, 4, 5, 6}), Row({2, 1, 3, 4, 5, 6})};
-    ASSERT_EQ(CountCoverage(swapped, 6, 2, 6, {}, r), kAnalysisOk);
-    EXPECT_EQ(r.nCovered, 16);
-    EXPECT_EQ(CoverageTableRows(2, 6, r)[1][1], "16 2-er oder 106.6666667 %");
-
-    const std::vector<SystemRow> seven = {Row({1, 2, 3, 4, 5, 6, 7})};
-    ASSERT_EQ(CountCoverage(seven, 7, 2, 7, {}, r), kAnalysisOk);
-    EXPECT_EQ(r.nCovered, 21);
-    ASSERT_EQ(CountCoverage(seven, 7, 6, 7, {}, r), kAnalysisOk);
-    EXPECT_EQ(r.nCovered, 7);
-    EXPECT_EQ(r.nTotal, 7);
+    ASSERT_EQ(CountCoverage(cases[1].rows, 6, 2, 6, {}, r), kAnalysisOk);
+    EXPECT_EQ(CoverageTableRows(2, 6, r)[1][1], "15 2-er oder 100.0000000 %");
 
     EXPECT_EQ(FormatCoverageShare(2, 3), "66.6666667");
     EXPECT_EQ(FormatCoverageShare(0, 3), "0.0000000");
@@ -310,6 +364,22 @@ TEST(CoverageCounts, ProgressAndCancelOnlyAbove233Rows)
     const std::vector<SystemRow> large = RandomRows(1, 20, 234);
     EXPECT_EQ(CountCoverage(large, 6, 2, 20, cb, r), kAnalysisCancelled);
     EXPECT_EQ(rec.progress, std::vector<int>{4});
+
+    // Without a cancel: the queue is drained at every row whose progress
+    // value (100·r)/R ends in 4 or 9, and once at the end.
+    for (int nRows : {1, 5, 19, 99, 100, 101, 233, 234, 1001, 4567}) {
+        std::vector<int> expected;
+        for (int row = 0; row < nRows; ++row)
+            if (100 * row / nRows % 5 == 4)
+                expected.push_back(100 * row / nRows);
+        Recorder all;
+        AnalysisCallbacks cbAll = all.Callbacks();
+        pumps = 0;
+        cbAll.pumpMessages = [&] { ++pumps; };
+        EXPECT_EQ(CountCoverage(RandomRows(2, 20, nRows), 6, 4, 20, cbAll, r), kAnalysisOk);
+        EXPECT_EQ(pumps, static_cast<int>(expected.size()) + 1) << nRows << " rows";
+        EXPECT_EQ(all.progress, nRows > 233 ? expected : std::vector<int>{}) << nRows << " rows";
+    }
 }
 
 TEST(CoverageCounts, RunOnCurrentSystemKeepsResults)
