@@ -916,7 +916,7 @@ void CStyledListCtrl::DrawGridLines()
         rowHeight = first.height();
     }
     if (rowHeight <= 0)
-        rowHeight = QFontMetrics(font()).height() + 2;
+        rowHeight = RowHeight();
     if (top < 0)
         top += (-top / rowHeight) * rowHeight;  // the first row in sight
     for (int y = top + rowHeight - 1; y < h; y += rowHeight)

@@ -278,6 +278,18 @@ TEST(StyledList, GridLinesBetweenCellsAndOverTheEmptyPart)
         EXPECT_NE(PixelAt(img, cell.center().x() - 10, cell.center().y() - 1), CStyledListCtrl::kGridColor)
             << "inside a cell";
     }
+
+    // Emptied, the list draws its lines over the empty part in the steps its
+    // rows would take: under each row's place, and nowhere between.
+    list.DeleteAllItems();
+    const QImage empty = ViewportImage(list);
+    for (int r = 0; r < 5; ++r) {
+        const int y = cell.bottom() + r * rowH;
+        EXPECT_EQ(PixelAt(empty, cell.center().x(), y), CStyledListCtrl::kGridColor) << "under row " << r;
+        for (int above = 1; above < rowH; ++above)
+            EXPECT_NE(PixelAt(empty, cell.center().x(), y - above), CStyledListCtrl::kGridColor)
+                << "inside row " << r << ", " << above << " px above its line";
+    }
 }
 
 TEST(StyledList, DescendersStandWholeAboveTheGridLine)
