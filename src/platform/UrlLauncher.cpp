@@ -1,9 +1,11 @@
 #include "platform/UrlLauncher.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -54,12 +56,39 @@ bool Collect(pid_t pid, int& status, bool bBlock)
     }
 }
 
+// The busy pointer over the program's windows while a wait lasts long enough
+// to be seen, so that clicks held back meanwhile do not look lost.
+class BusyPointer
+{
+public:
+    BusyPointer() = default;
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+    ~BusyPointer()
+    {
+        if (m_bShown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    void Show()
+    {
+        if (m_bShown || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+            return;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        m_bShown = true;
+    }
+
+private:
+    bool m_bShown = false;
+};
+
 // Waits at most `waitMs` for the launcher to end, serving the event queue but
 // holding back the user's input. True with its status when it ended.
 bool WaitForLauncher(pid_t pid, int waitMs, int& status)
 {
+    constexpr int kBusyPointerAfterMs = 150;
     QElapsedTimer clock;
     clock.start();
+    BusyPointer busy;
     // Wakes the queue's wait, so that the launcher is looked at every few
     // milliseconds also when nothing else happens.
     QTimer wake;
@@ -69,6 +98,8 @@ bool WaitForLauncher(pid_t pid, int waitMs, int& status)
             return true;
         if (clock.elapsed() >= waitMs)
             return false;
+        if (clock.elapsed() >= kBusyPointerAfterMs)
+            busy.Show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     }
 }

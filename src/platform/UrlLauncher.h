@@ -11,7 +11,8 @@
 //
 // While it waits the window keeps answering: the event queue is served, with
 // the user's input held back until the wait is over, so that no click, key or
-// close reaches the program half-way through a click's work.
+// close reaches the program half-way through a click's work; the pointer shows
+// that the program is busy while a wait lasts.
 namespace UrlLauncher {
 
 // The longest wait for the launcher's word, in milliseconds.

@@ -1,3 +1,5 @@
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include <chrono>
@@ -823,11 +825,14 @@ TEST_F(TicketPageTest, LauncherSaysWhetherTheTicketWasOpened)
             readStarted();
             EXPECT_TRUE(running());
             EXPECT_FALSE(IsShadowed(1)) << "greyed before the launcher's word";
+            const QCursor* pointer = QGuiApplication::overrideCursor();
+            EXPECT_TRUE(pointer && pointer->shape() == Qt::BusyCursor) << "no busy pointer during the wait";
         });
         during.start(300);
 
         ClickTicket(1);
         during.stop();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer stays after the wait";
         readStarted();
         if (c.body) {
             EXPECT_EQ(argument, address) << "the launcher is given the address as it is";
