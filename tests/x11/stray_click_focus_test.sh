@@ -8,22 +8,10 @@
 #
 #   stray_click_focus_test.sh KAVO_EXECUTABLE WITH_XSERVER_SCRIPT
 #
-# Uses the X server in DISPLAY; without one it starts its own (Xvfb and
-# openbox) through WITH_XSERVER_SCRIPT, and skips (exit 77) when it cannot.
+# Uses the X server in DISPLAY, or starts its own (x11_test_common.sh).
 set -euo pipefail
-
-readonly skip=77
-
-if [[ -z "${DISPLAY:-}" ]]; then
-  if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null; then
-    exec "$2" bash "$0" "$@"
-  fi
-  echo "SKIPPED: no X server (DISPLAY is not set, and Xvfb and openbox are not installed:" \
-    "scripts/install-deps.sh test installs them)"
-  exit "$skip"
-fi
-kavo=$(realpath "$1")
-command -v xdotool >/dev/null || { echo "FAIL: xdotool is missing (scripts/install-deps.sh test)"; exit 1; }
+source "$(dirname "$0")/x11_test_common.sh" "$@"
+require_tools xdotool
 
 # Points in the window, from the templates' dialog units at the dialog font's
 # base units of 6 x 13 pixels; the pages start below the tab row, 38 pixels
@@ -38,29 +26,6 @@ spots=(
   "the static 'Nun wählen Sie':540 282"
   "the notice 'Alle Angaben sind ohne Gewähr':354 404"
 )
-
-scratch=$(mktemp -d)
-pid=""
-cleanup() {
-  local status=$?
-  set +e
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    wait "$pid" 2>/dev/null
-  fi
-  rm -rf "$scratch"
-  exit "$status"
-}
-trap cleanup EXIT
-cd "$scratch"
-mkdir -m 700 runtime
-export XDG_RUNTIME_DIR="$scratch/runtime"
-
-fail() {
-  echo "FAIL: $*"
-  [[ -f kavo.log ]] && sed 's/^/  kavo: /' kavo.log
-  exit 1
-}
 
 QT_QPA_PLATFORM=xcb "$kavo" >kavo.log 2>&1 &
 pid=$!

@@ -6,24 +6,10 @@
 #
 #   window_placement_test.sh KAVO_EXECUTABLE WITH_XSERVER_SCRIPT
 #
-# Uses the X server in DISPLAY; without one it starts its own (Xvfb and
-# openbox) through WITH_XSERVER_SCRIPT, and skips (exit 77) when it cannot.
+# Uses the X server in DISPLAY, or starts its own (x11_test_common.sh).
 set -euo pipefail
-
-readonly skip=77
-
-if [[ -z "${DISPLAY:-}" ]]; then
-  if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null; then
-    exec "$2" bash "$0" "$@"
-  fi
-  echo "SKIPPED: no X server (DISPLAY is not set, and Xvfb and openbox are not installed:" \
-    "scripts/install-deps.sh test installs them)"
-  exit "$skip"
-fi
-kavo=$(realpath "$1")
-for tool in xdotool xprop xwininfo; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh test)"; exit 1; }
-done
+source "$(dirname "$0")/x11_test_common.sh" "$@"
+require_tools xdotool xprop xwininfo
 
 # The Close button's centre in the window: the template's 331, 237, 80 x 24
 # dialog units at the dialog font's base units of 6 x 13 pixels are the
@@ -31,29 +17,6 @@ done
 readonly close_x=557 close_y=404
 # The first start's rectangle: left, top, width, height of the outer window.
 readonly first_start="197,142,630,460"
-
-scratch=$(mktemp -d)
-pid=""
-cleanup() {
-  local status=$?
-  set +e
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    wait "$pid" 2>/dev/null
-  fi
-  rm -rf "$scratch"
-  exit "$status"
-}
-trap cleanup EXIT
-cd "$scratch"
-mkdir -m 700 runtime
-export XDG_RUNTIME_DIR="$scratch/runtime"
-
-fail() {
-  echo "FAIL: $*"
-  [[ -f kavo.log ]] && sed 's/^/  kavo: /' kavo.log
-  exit 1
-}
 
 # The outer rectangle of window $1 as "left,top,width,height": the client
 # window's place and size widened by the frame the window manager reports.
