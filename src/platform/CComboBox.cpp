@@ -172,20 +172,27 @@ QString CComboBox::GetLBText(int nIndex) const
     return nIndex >= 0 && nIndex < count() ? itemText(nIndex) : QString();
 }
 
-int CComboBox::Find(int nStartAfter, const QString& text, bool bExact) const
+int CComboBox::FindEntry(int nStartAfter, const std::function<bool(int)>& matches) const
 {
     const int n = count();
-    if (text.isEmpty() || n == 0)
-        return -1;
     const int first = nStartAfter >= 0 && nStartAfter < n ? nStartAfter + 1 : 0;
     for (int k = 0; k < n; ++k) {
         const int i = (first + k) % n;
-        const QString entry = itemText(i);
-        if (bExact ? QString::compare(entry, text, Qt::CaseInsensitive) == 0
-                   : entry.startsWith(text, Qt::CaseInsensitive))
+        if (matches(i))
             return i;
     }
     return -1;
+}
+
+int CComboBox::Find(int nStartAfter, const QString& text, bool bExact) const
+{
+    if (text.isEmpty())
+        return -1;
+    return FindEntry(nStartAfter, [&](int i) {
+        const QString entry = itemText(i);
+        return bExact ? QString::compare(entry, text, Qt::CaseInsensitive) == 0
+                      : entry.startsWith(text, Qt::CaseInsensitive);
+    });
 }
 
 std::string CComboBox::GetLBBytes(int nIndex) const
@@ -198,16 +205,9 @@ std::string CComboBox::GetLBBytes(int nIndex) const
 
 int CComboBox::FindStringBytes(int nStartAfter, const std::string& bytes) const
 {
-    const int n = count();
-    if (bytes.empty() || n == 0)
+    if (bytes.empty())
         return -1;
-    const int first = nStartAfter >= 0 && nStartAfter < n ? nStartAfter + 1 : 0;
-    for (int k = 0; k < n; ++k) {
-        const int i = (first + k) % n;
-        if (GetLBBytes(i) == bytes)
-            return i;
-    }
-    return -1;
+    return FindEntry(nStartAfter, [&](int i) { return GetLBBytes(i) == bytes; });
 }
 
 int CComboBox::FindString(int nStartAfter, const QString& prefix) const

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QPointer>
+
+#include <functional>
 #include <string>
 
 #include "platform/CDialog.h"
@@ -83,6 +85,9 @@ private:
     void OnListHidden();
     void FinishCloseUp();
     int SortedPosition(const QString& text) const;
+    // The first entry after nStartAfter (-1: from the top), round the end,
+    // that `matches`; -1 when none does.
+    int FindEntry(int nStartAfter, const std::function<bool(int)>& matches) const;
     int Find(int nStartAfter, const QString& text, bool bExact) const;
 
     int m_nCurSel = -1;
