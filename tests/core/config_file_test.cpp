@@ -10,7 +10,6 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "config/CfgFile.h"
@@ -41,14 +40,8 @@ bool RunUnprivileged(const std::function<bool()>& work)
 {
     if (::geteuid() != 0)
         return work();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && work();
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    return RunInChildProcess(
+               [&] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 && work() ? 0 : 1; }) == 0;
 }
 
 // The inode number of the file at `path`: a file replaced through a new one
