@@ -17,28 +17,6 @@
 
 namespace ref {
 
-inline long long C(long long x, int m)
-{
-    if (m < 0)
-        return 0;
-    long long num = 1;
-    long long den = 1;
-    for (int i = 0; i < m; ++i) {
-        num *= x - i;
-        den *= i + 1;
-    }
-    return num / den;
-}
-
-inline int Subset(const std::vector<int>& a, int N = 51)
-{
-    const int k = static_cast<int>(a.size());
-    long long v = C(N, k);
-    for (int j = 0; j < k; ++j)
-        v -= C(N - a[j], k - j);
-    return static_cast<std::int32_t>(v);
-}
-
 // Coverage count: the different sets of k numbers that stand together in a
 // row, a row being the set of the non-zero numbers in its first n places.
 inline long long Coverage(const std::vector<SystemRow>& rows, int n, int k)
