@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <csignal>
 #include <thread>
 
 #include <spawn.h>
@@ -21,9 +22,31 @@ extern char** environ;
 
 namespace {
 
+// The kernel keeps a child's exit status for the parent to collect only while
+// SIGCHLD is not ignored (nor set to SA_NOCLDWAIT); a program may inherit
+// either from whoever started it, and then the launcher's answer would be
+// thrown away. Every process this program starts is collected by it, so
+// nothing relies on the kernel doing that, and the default is put back for
+// good.
+void KeepChildExitStatus()
+{
+    struct sigaction action = {};
+    if (sigaction(SIGCHLD, nullptr, &action) != 0)
+        return;
+    const bool bIgnored = (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+    if (!bIgnored && (action.sa_flags & SA_NOCLDWAIT) == 0)
+        return;
+    if (bIgnored)
+        action.sa_handler = SIG_DFL;
+    action.sa_flags &= ~SA_NOCLDWAIT;
+    sigaction(SIGCHLD, &action, nullptr);
+}
+
 // Starts the launcher on `address` in a session of its own, so that it and
-// the browser it starts outlive the program and its terminal. 0 when it could
-// not be started.
+// the browser it starts outlive the program and its terminal. It starts with
+// no signal blocked, and with the signals whose handling this program sets
+// for itself (SIGCHLD, SIGXFSZ) at their defaults, whatever the program had
+// or inherited. 0 when it could not be started.
 pid_t StartLauncher(const QString& launcher, const QByteArray& address)
 {
     const QByteArray path = QFile::encodeName(launcher);
@@ -33,11 +56,20 @@ pid_t StartLauncher(const QString& launcher, const QByteArray& address)
     posix_spawnattr_t attr;
     if (posix_spawnattr_init(&attr) != 0)
         return 0;
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGCHLD);
+    sigaddset(&defaults, SIGXFSZ);
+    sigset_t none;
+    sigemptyset(&none);
+    const bool bSet = posix_spawnattr_setsigdefault(&attr, &defaults) == 0 &&
+                      posix_spawnattr_setsigmask(&attr, &none) == 0 &&
+                      posix_spawnattr_setflags(
+                          &attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK) == 0;
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, path.constData(), nullptr, &attr, argv, environ);
+    const bool bStarted = bSet && posix_spawn(&pid, path.constData(), nullptr, &attr, argv, environ) == 0;
     posix_spawnattr_destroy(&attr);
-    return rc == 0 ? pid : 0;
+    return bStarted ? pid : 0;
 }
 
 // True once the launcher has ended, with its status (-1 when there is none
@@ -123,6 +155,7 @@ Result Open(const QString& url)
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (launcher.isEmpty())
         return Result::NoLauncher;
+    KeepChildExitStatus();
     const pid_t pid = StartLauncher(launcher, QUrl(url).toEncoded());
     if (pid == 0)
         return Result::NotOpened;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -45,6 +46,27 @@ void ApplySystem(const std::vector<SystemRow>& rows, int perRow = 6)
     g_nNumbersPerRow = perRow;
     g_bSystemLoaded = true;
 }
+
+// Sets how the process takes a signal for the life of the object, then puts
+// the old way back.
+class ScopedSignal
+{
+public:
+    ScopedSignal(int signal, void (*handler)(int), int flags = 0) : m_signal(signal)
+    {
+        struct sigaction action = {};
+        action.sa_handler = handler;
+        action.sa_flags = flags;
+        sigaction(signal, &action, &m_old);
+    }
+    ~ScopedSignal() { sigaction(m_signal, &m_old, nullptr); }
+    ScopedSignal(const ScopedSignal&) = delete;
+    ScopedSignal& operator=(const ScopedSignal&) = delete;
+
+private:
+    int m_signal;
+    struct sigaction m_old = {};
+};
 
 // A press, release, double-click and release, as a double click arrives.
 void DoubleClickAt(QWidget* w, QPoint pos)
@@ -769,8 +791,11 @@ TEST_F(TicketPageTest, TicketNotOpenedIsReportedAndStaysArmed)
 
 // The real opening of a ticket, through the desktop's launcher in PATH (a
 // script here): the launcher's exit status says whether a browser took the
-// address. One still running after the wait counts as opened; the window is
-// served while it waits, and the launcher is reaped once it ends.
+// address, also in a program started with SIGCHLD ignored, where the kernel
+// would throw the status away. One still running after the wait counts as
+// opened; the window is served while it waits, and the launcher is reaped
+// once it ends. The launcher starts with SIGCHLD and SIGXFSZ at their
+// defaults, whatever the program has.
 TEST_F(TicketPageTest, LauncherSaysWhetherTheTicketWasOpened)
 {
     struct Case
@@ -789,75 +814,97 @@ TEST_F(TicketPageTest, LauncherSaysWhetherTheTicketWasOpened)
          true, true},
         {"is not installed", nullptr, false, false},
     };
+    struct ChildSignal
+    {
+        const char* what;
+        void (*handler)(int);
+        int flags;
+    };
+    const ChildSignal childSignals[] = {
+        {"SIGCHLD at its default", SIG_DFL, 0},
+        {"SIGCHLD ignored", SIG_IGN, 0},
+        {"SIGCHLD with SA_NOCLDWAIT", SIG_DFL, SA_NOCLDWAIT},
+    };
     const std::filesystem::path dir = m_dir.Path() / "launcher";
     const std::string path = dir.string() + ":" + qgetenv("PATH").toStdString();
     // Without a launcher no browser named in the environment answers either.
     const ScopedEnv browser("BROWSER", ""), defaultBrowser("DEFAULT_BROWSER", "");
     const ScopedEnv launcherDir("LAUNCHER_DIR", dir.string());
+    // As the program runs: a write past a file-size limit fails, not kills.
+    const ScopedSignal fileSizeSignal(SIGXFSZ, SIG_IGN);
     UseRealShellOpen();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("a launcher that ") + c.what);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directory(dir);
-        if (c.body) {
-            const std::filesystem::path script = dir / "xdg-open";
-            std::ofstream(script) << "#!/bin/sh\necho \"$$ $1\" > \"$LAUNCHER_DIR/started\"\n"
-                                  << c.body << "\n";
-            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-        }
-        const ScopedEnv searched("PATH", c.body ? path : dir.string());
-        Start();
-        ApplySystem(TicketTestRows(13));
-        Fill();
-        const std::string address = Ticket(1)->GetLinkUrl();
-        std::string pid, argument;
-        auto readStarted = [&] {
-            std::ifstream started(dir / "started");
-            started >> pid >> argument;
-        };
-        auto running = [&] { return !pid.empty() && std::filesystem::exists("/proc/" + pid); };
-        // What the window does while the launcher is at work.
-        bool bServed = false;
-        QTimer during;
-        during.setSingleShot(true);
-        QObject::connect(&during, &QTimer::timeout, [&] {
-            bServed = true;
-            readStarted();
-            EXPECT_TRUE(running());
-            EXPECT_FALSE(IsShadowed(1)) << "greyed before the launcher's word";
-            const QCursor* pointer = QGuiApplication::overrideCursor();
-            EXPECT_TRUE(pointer && pointer->shape() == Qt::BusyCursor) << "no busy pointer during the wait";
-        });
-        during.start(300);
+    for (const ChildSignal& child : childSignals)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string("a launcher that ") + c.what + ", " + child.what);
+            // Set anew each time: opening an address puts SIGCHLD's default back.
+            const ScopedSignal childSignal(SIGCHLD, child.handler, child.flags);
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directory(dir);
+            if (c.body) {
+                const std::filesystem::path script = dir / "xdg-open";
+                std::ofstream(script) << "#!/bin/sh\n"
+                                      << "echo \"$$ $1 $(awk '/^SigIgn:/ { print $2 }' /proc/$$/status)\" "
+                                      << "> \"$LAUNCHER_DIR/started\"\n"
+                                      << c.body << "\n";
+                std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+            }
+            const ScopedEnv searched("PATH", c.body ? path : dir.string());
+            Start();
+            ApplySystem(TicketTestRows(13));
+            Fill();
+            const std::string address = Ticket(1)->GetLinkUrl();
+            std::string pid, argument, ignored;
+            auto readStarted = [&] {
+                std::ifstream started(dir / "started");
+                started >> pid >> argument >> ignored;
+            };
+            auto running = [&] { return !pid.empty() && std::filesystem::exists("/proc/" + pid); };
+            // What the window does while the launcher is at work.
+            bool bServed = false;
+            QTimer during;
+            during.setSingleShot(true);
+            QObject::connect(&during, &QTimer::timeout, [&] {
+                bServed = true;
+                readStarted();
+                EXPECT_TRUE(running());
+                EXPECT_FALSE(IsShadowed(1)) << "greyed before the launcher's word";
+                const QCursor* pointer = QGuiApplication::overrideCursor();
+                EXPECT_TRUE(pointer && pointer->shape() == Qt::BusyCursor)
+                    << "no busy pointer during the wait";
+            });
+            during.start(300);
 
-        ClickTicket(1);
-        during.stop();
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer stays after the wait";
-        readStarted();
-        if (c.body) {
-            EXPECT_EQ(argument, address) << "the launcher is given the address as it is";
+            ClickTicket(1);
+            during.stop();
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer stays after the wait";
+            readStarted();
+            if (c.body) {
+                EXPECT_EQ(argument, address) << "the launcher is given the address as it is";
+                const unsigned long long mask = std::stoull(ignored, nullptr, 16);
+                EXPECT_EQ(mask & (1ULL << (SIGCHLD - 1)), 0u) << "the launcher starts with SIGCHLD ignored";
+                EXPECT_EQ(mask & (1ULL << (SIGXFSZ - 1)), 0u) << "the launcher starts with SIGXFSZ ignored";
+            }
+            if (c.opened) {
+                EXPECT_TRUE(m_platform.messages.empty());
+                EXPECT_TRUE(IsShadowed(1));
+                EXPECT_TRUE(Ticket(1)->GetLinkUrl().empty());
+            } else {
+                EXPECT_EQ(m_platform.messages,
+                          (std::vector<QString>{QString::fromStdString(TicketNotOpenedMessage(1))}));
+                EXPECT_FALSE(IsShadowed(1));
+                EXPECT_EQ(Ticket(1)->GetLinkUrl(), address);
+            }
+            if (c.foreground) {
+                EXPECT_TRUE(bServed) << "the event queue was not served during the wait";
+                EXPECT_TRUE(running()) << "the launcher was ended";
+                std::ofstream(dir / "end");
+                for (int i = 0; i < 250 && running(); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            EXPECT_FALSE(running()) << "the launcher has ended but is not reaped";
+            m_platform.messages.clear();
+            StartOver();
         }
-        if (c.opened) {
-            EXPECT_TRUE(m_platform.messages.empty());
-            EXPECT_TRUE(IsShadowed(1));
-            EXPECT_TRUE(Ticket(1)->GetLinkUrl().empty());
-        } else {
-            EXPECT_EQ(m_platform.messages,
-                      (std::vector<QString>{QString::fromStdString(TicketNotOpenedMessage(1))}));
-            EXPECT_FALSE(IsShadowed(1));
-            EXPECT_EQ(Ticket(1)->GetLinkUrl(), address);
-        }
-        if (c.foreground) {
-            EXPECT_TRUE(bServed) << "the event queue was not served during the wait";
-            EXPECT_TRUE(running()) << "the launcher was ended";
-            std::ofstream(dir / "end");
-            for (int i = 0; i < 250 && running(); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        EXPECT_FALSE(running()) << "the launcher has ended but is not reaped";
-        m_platform.messages.clear();
-        StartOver();
-    }
 }
 
 TEST_F(TicketPageTest, EnterAndEscapeDoNothing)
