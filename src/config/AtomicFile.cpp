@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -54,11 +53,6 @@ std::string TempName(const std::string& name)
     return "." + name.substr(0, keep) + suffix;
 }
 
-bool WriteBytes(std::FILE* f, const std::string& s)
-{
-    return s.empty() || std::fwrite(s.data(), 1, s.size(), f) == s.size();
-}
-
 void SyncFolder(const fs::path& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -76,70 +70,6 @@ namespace {
 // read-only file system); nothing was changed.
 enum class WriteResult { kDone, kFailed, kFolderRefuses };
 
-// Writes, flushes and syncs the bytes into an open file and closes it.
-bool WriteAndClose(std::FILE* f, const std::string& bytes)
-{
-    bool ok = WriteBytes(f, bytes);
-    ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-    return (std::fclose(f) == 0) && ok;
-}
-
-// The whole replacement through a new file beside the old one. Any failure
-// leaves the old file as it was.
-WriteResult Replace(const std::string& path, const std::string& bytes, fs::path& target)
-{
-    if (path.empty())
-        return WriteResult::kFailed;
-    target = FollowLinks(fs::path(path));
-    std::error_code ec;
-    const fs::file_status st = fs::status(target, ec);
-    const bool exists = st.type() != fs::file_type::not_found;
-    if (exists) {
-        if (ec || !fs::is_regular_file(st))
-            return WriteResult::kFailed;
-        // The mode bits count even for a process that may write anyway (root).
-        if ((st.permissions() & fs::perms::owner_write) == fs::perms::none)
-            return WriteResult::kFailed;
-        if (::access(target.c_str(), W_OK) != 0)
-            return WriteResult::kFailed;
-    }
-
-    const fs::path folder = target.parent_path();
-    fs::path temp;
-    std::FILE* f = nullptr;
-    int error = EEXIST;
-    for (int attempt = 0; attempt < 100 && !f && error == EEXIST; ++attempt) {
-        temp = folder / TempName(target.filename().string());
-        f = std::fopen(temp.c_str(), "wbx");
-        error = f ? 0 : errno;
-    }
-    if (!f)
-        return error == EACCES || error == EPERM || error == EROFS ? WriteResult::kFolderRefuses
-                                                                   : WriteResult::kFailed;
-
-    bool ok = WriteAndClose(f, bytes);
-    if (ok && exists) {
-        // Best effort: the replacement keeps the old file's mode and owner.
-        fs::permissions(temp, st.permissions() & fs::perms::all, ec);
-        struct stat old;
-        if (::stat(target.c_str(), &old) == 0) {
-            // Fails unless we are root or own the file already; then it stays ours.
-            const int rc = ::chown(temp.c_str(), old.st_uid, old.st_gid);
-            (void)rc;
-        }
-    }
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        return WriteResult::kFailed;
-    }
-    SyncFolder(folder);
-    return WriteResult::kDone;
-}
-
 // Writes all of `size` bytes at `offset`; `done` counts the bytes written,
 // also when it fails partway.
 bool WriteAt(int fd, const char* data, std::size_t size, off_t offset, std::size_t& done)
@@ -156,6 +86,76 @@ bool WriteAt(int fd, const char* data, std::size_t size, off_t offset, std::size
     return true;
 }
 
+// Writes and syncs the bytes into a new, empty file and closes it.
+bool WriteAndClose(int fd, const std::string& bytes)
+{
+    std::size_t written = 0;
+    const bool ok = WriteAt(fd, bytes.data(), bytes.size(), 0, written) && ::fsync(fd) == 0;
+    return (::close(fd) == 0) && ok;
+}
+
+// The whole replacement through a new file beside the old one. Any failure
+// leaves the old file as it was.
+WriteResult Replace(const std::string& path, const std::string& bytes, fs::path& target)
+{
+    if (path.empty())
+        return WriteResult::kFailed;
+    target = FollowLinks(fs::path(path));
+    struct stat old = {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return WriteResult::kFailed;
+    if (exists) {
+        if (!S_ISREG(old.st_mode))
+            return WriteResult::kFailed;
+        // The mode bits count even for a process that may write anyway (root).
+        if ((old.st_mode & S_IWUSR) == 0)
+            return WriteResult::kFailed;
+        if (::access(target.c_str(), W_OK) != 0)
+            return WriteResult::kFailed;
+    }
+
+    // The new file is never readable by more than the file it replaces: it
+    // is made with no more than the old file's bits for its owner (the new
+    // file's owner is this process) and given the old file's owner and mode
+    // before the first byte goes in. A new file gets the usual mode, 0666
+    // less the umask.
+    const mode_t oldMode = old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+    const mode_t createMode = exists ? (oldMode & S_IRWXU) : 0666;
+    const fs::path folder = target.parent_path();
+    fs::path temp;
+    int fd = -1;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && fd < 0 && error == EEXIST; ++attempt) {
+        temp = folder / TempName(target.filename().string());
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, createMode);
+        error = fd >= 0 ? 0 : errno;
+    }
+    if (fd < 0)
+        return error == EACCES || error == EPERM || error == EROFS ? WriteResult::kFolderRefuses
+                                                                   : WriteResult::kFailed;
+    if (exists) {
+        // Best effort: changing the owner fails unless we are root or own the
+        // file already; then the new file stays ours, with the old mode.
+        const int rc = ::fchown(fd, old.st_uid, old.st_gid);
+        (void)rc;
+        const int rcMode = ::fchmod(fd, oldMode);
+        (void)rcMode;
+    }
+    bool ok = WriteAndClose(fd, bytes);
+    std::error_code ec;
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(temp, ec);
+        return WriteResult::kFailed;
+    }
+    SyncFolder(folder);
+    return WriteResult::kDone;
+}
+
 bool ReadWhole(int fd, std::string& bytes)
 {
     char buffer[16384];
@@ -169,6 +169,21 @@ bool ReadWhole(int fd, std::string& bytes)
             return true;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+// Puts the old bytes back over the first `overwritten` bytes of the file
+// (every old byte once the file may have been cut), restores the old length
+// and syncs. Each step is tried even when one before it failed; true when
+// all of them succeeded.
+bool RestoreOldBytes(int fd, const std::string& old, std::size_t overwritten)
+{
+    std::size_t restored = 0;
+    bool ok = WriteAt(fd, old.data(), std::min(overwritten, old.size()), 0, restored);
+    struct stat st;
+    const bool bLengthChanged = ::fstat(fd, &st) != 0 || static_cast<std::size_t>(st.st_size) != old.size();
+    if (bLengthChanged)
+        ok = ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 && ok;
+    return ::fsync(fd) == 0 && ok;
 }
 
 // Rewrites the existing regular file `target` in its place. Its old bytes are
@@ -193,15 +208,10 @@ bool RewriteInPlace(const fs::path& target, const std::string& bytes)
     ok = ok && (!cut || ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0);
     ok = ok && ::fsync(fd) == 0;
     if (!ok) {
-        // Back to the old bytes: those overwritten, or all of them once the
-        // file may have been cut.
-        std::size_t restored = 0;
-        WriteAt(fd, old.data(), cut ? old.size() : std::min(written, old.size()), 0, restored);
-        if (cut || written > old.size()) {
-            const int rc = ::ftruncate(fd, static_cast<off_t>(old.size()));
-            (void)rc;
-        }
-        ::fsync(fd);
+        // The save fails whether or not the old bytes can be put back; a
+        // restore that fails too leaves nothing else to try.
+        const bool bRestored = RestoreOldBytes(fd, old, cut ? old.size() : written);
+        (void)bRestored;
     }
     return (::close(fd) == 0) && ok;
 }

@@ -6,7 +6,8 @@
 // go into a new file in the same folder, which is synced and renamed over the
 // old one. A link is followed, so the file it points to is replaced and the
 // link stays. The replacement keeps the old file's permissions (and, where
-// allowed, its owner).
+// allowed, its owner), and has them from before its first byte is written, so
+// that it is never readable by more than the old file while it is written.
 //
 // Refused (false, nothing changed): an existing file without write permission
 // for its owner or for this process (the mode bits count even for root), a

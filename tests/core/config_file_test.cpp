@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -498,6 +500,111 @@ TEST_F(CfgFileTest, SaveThatFailsPartwayKeepsTheOldFile)
     }
     if (!skipped.empty())
         GTEST_SKIP() << "no file system of its own could be mounted for: " << skipped.front();
+}
+
+namespace {
+
+// The folder whose hidden files a SIGXFSZ handler looks at, and the widest
+// mode it saw among them (-1: none seen). Set in a child process only.
+const char* g_watchedFolder = nullptr;
+volatile sig_atomic_t g_widestHiddenMode = -1;
+
+// Runs as a write fails at the file-size limit, while the file written
+// exists: notes the mode bits of every hidden file of the folder. The failed
+// write has just returned from the kernel, not from inside an allocation.
+void NoteHiddenFileModes(int)
+{
+    DIR* dir = ::opendir(g_watchedFolder);
+    if (dir == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat st;
+        if (entry->d_name[0] == '.' && std::string_view(entry->d_name) != "." &&
+            std::string_view(entry->d_name) != ".." && ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0)
+            g_widestHiddenMode =
+                static_cast<int>(st.st_mode & 0777) | (g_widestHiddenMode < 0 ? 0 : g_widestHiddenMode);
+    }
+    ::closedir(dir);
+}
+
+}  // namespace
+
+// The new file that replaces kavo.cfg is never readable by more than the old
+// file while its bytes are written (kavo.cfg may hold passwords); a new
+// kavo.cfg gets the usual mode. The mode is taken at a write that fails at a
+// file-size limit, under umask 022.
+TEST_F(CfgFileTest, TheReplacementIsNeverReadableByMoreThanTheFileItReplaces)
+{
+    struct Case
+    {
+        const char* what;
+        int oldMode;  // -1: no kavo.cfg yet
+        int mode;     // the mode of the file that replaces it
+    };
+    const Case cases[] = {
+        {"kavo.cfg at 0600", 0600, 0600},
+        {"kavo.cfg at 0640", 0640, 0640},
+        {"no kavo.cfg", -1, 0644},
+    };
+    std::string bytes;
+    for (int i = 0; i < 200; ++i)
+        bytes += "K" + std::to_string(i) + ": \"05.01.2011\",24,29,36\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = m_dir / std::to_string(c.oldMode);
+        fs::create_directory(folder);
+        const std::string path = (folder / "kavo.cfg").string();
+        if (c.oldMode >= 0) {
+            WriteBytes(path, "[Ziehung #0]\r\n");
+            ::chmod(path.c_str(), static_cast<mode_t>(c.oldMode));
+        }
+        // The child's word: the widest mode seen, through a pipe.
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const int code = RunInChildProcess([&] {
+            ::umask(022);
+            g_watchedFolder = folder.c_str();
+            std::signal(SIGXFSZ, NoteHiddenFileModes);
+            const rlimit limit{1024, 1024};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 1;
+            CCfgFile f;
+            f.Load(path);
+            for (std::size_t at = 0, next; at < bytes.size(); at = next + 2) {
+                next = bytes.find("\r\n", at);
+                f.WriteItem("Ziehung #0", bytes.substr(at, next - at), 0);
+            }
+            if (f.Save() != -1)
+                return 2;
+            const int widest = g_widestHiddenMode;
+            return ::write(channel[1], &widest, sizeof widest) == sizeof widest ? 0 : 3;
+        });
+        int widest = -1;
+        const bool bRead = ::read(channel[0], &widest, sizeof widest) == sizeof widest;
+        ::close(channel[0]);
+        ::close(channel[1]);
+        ASSERT_EQ(code, 0) << (code == 1   ? "no file-size limit"
+                               : code == 2 ? "the save did not fail"
+                                           : "no word");
+        ASSERT_TRUE(bRead);
+        ASSERT_GE(widest, 0) << "the new file was not seen";
+        EXPECT_EQ(widest & ~c.mode, 0) << "the new file had mode 0" << std::oct << widest << " while written";
+        EXPECT_EQ(fs::exists(path), c.oldMode >= 0);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+                  c.oldMode >= 0 ? 1 : 0)
+            << "the new file was left";
+
+        // Without the limit the save goes through, under the same mode.
+        const mode_t oldUmask = ::umask(022);
+        CCfgFile f;
+        f.Load(path);
+        f.WriteItem("S", "A: 1", 0);
+        EXPECT_EQ(f.Save(), 0);
+        ::umask(oldUmask);
+        struct stat st;
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(static_cast<int>(st.st_mode & 0777), c.mode);
+    }
 }
 
 TEST_F(CfgFileTest, SaveFailsWhenTheFolderIsMissing)
