@@ -96,7 +96,7 @@ inline void InstallBenchSeams()
 {
     auto& s = Platform::Seams();
     s.messageBox = [](const QString&, unsigned) { return IDOK; };
-    s.abortKeyDown = [] { return false; };
+    s.abortKeyDown = [](AbortKey) { return false; };
     s.drainEvents = [] {
         GapClock().DrainBegins();
         QCoreApplication::processEvents();

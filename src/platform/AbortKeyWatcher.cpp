@@ -1,7 +1,8 @@
 #include "platform/AbortKeyWatcher.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 AbortKeyWatcher& AbortKeyWatcher::Instance()
 {
@@ -15,11 +16,23 @@ AbortKeyWatcher::AbortKeyWatcher()
         setParent(app);
         app->installEventFilter(this);
     }
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::focusWindowChanged, this, &AbortKeyWatcher::ReleaseBoth);
+}
+
+bool AbortKeyWatcher::IsKeyDown(AbortKey key) const
+{
+    return key == AbortKey::kEscape ? m_bEscapeDown : m_bCtrlDown;
 }
 
 bool AbortKeyWatcher::IsAbortKeyDown() const
 {
     return m_bEscapeDown || m_bCtrlDown;
+}
+
+void AbortKeyWatcher::ReleaseBoth()
+{
+    m_bEscapeDown = m_bCtrlDown = false;
 }
 
 bool AbortKeyWatcher::eventFilter(QObject* watched, QEvent* event)
@@ -38,12 +51,14 @@ bool AbortKeyWatcher::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         case QEvent::ApplicationDeactivate:
-            m_bEscapeDown = m_bCtrlDown = false;
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+            ReleaseBoth();
             break;
         case QEvent::ApplicationStateChange:
             if (static_cast<const QApplicationStateChangeEvent*>(event)->applicationState() !=
                 Qt::ApplicationActive)
-                m_bEscapeDown = m_bCtrlDown = false;
+                ReleaseBoth();
             break;
         default:
             break;

@@ -170,7 +170,7 @@ PlatformSeams RealSeams()
     };
     s.shellOpen = RealShellOpen;
     s.setClipboardText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
-    s.abortKeyDown = [] { return AbortKeyWatcher::Instance().IsAbortKeyDown(); };
+    s.abortKeyDown = [](AbortKey key) { return AbortKeyWatcher::Instance().IsKeyDown(key); };
     s.drainEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     s.now = [] { return std::time(nullptr); };
     s.httpGet = RealHttpGet;
@@ -226,9 +226,9 @@ void SetClipboardText(const QString& text)
     Seams().setClipboardText(text);
 }
 
-bool IsAbortKeyDown()
+bool IsAbortKeyDown(AbortKey key)
 {
-    return Seams().abortKeyDown();
+    return Seams().abortKeyDown(key);
 }
 
 void DrainEvents()

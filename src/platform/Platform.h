@@ -27,6 +27,9 @@ enum MessageBoxType : unsigned {
 };
 enum DialogResult : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
+// The keys that stop long work.
+enum class AbortKey { kEscape, kCtrl };
+
 struct PlatformSeams
 {
     // Modal message box; answers IDOK, IDCANCEL, IDYES or IDNO.
@@ -42,8 +45,8 @@ struct PlatformSeams
     // launcher's word (see UrlLauncher).
     std::function<bool(const QString& url)> shellOpen;
     std::function<void(const QString& text)> setClipboardText;
-    // True while the Escape or the Ctrl key is held: the abort keys of long work.
-    std::function<bool()> abortKeyDown;
+    // True while the abort key of long work is held in this program.
+    std::function<bool(AbortKey key)> abortKeyDown;
     // Lets the event queue run during long work.
     std::function<void()> drainEvents;
     // The current time in seconds.
@@ -86,7 +89,7 @@ QStringList GetOpenFileNames(const QString& title, const QString& filter);
 QString GetSaveFileName(const QString& title, const QString& defaultName, const QString& filter);
 bool ShellOpen(const QString& url);
 void SetClipboardText(const QString& text);
-bool IsAbortKeyDown();
+bool IsAbortKeyDown(AbortKey key);
 void DrainEvents();
 std::time_t Now();
 bool HttpGet(const std::string& url, std::string& body);

@@ -51,7 +51,7 @@ public:
             return true;
         };
         s.setClipboardText = [this](const QString& text) { clipboard = text; };
-        s.abortKeyDown = [this] { return abortKey; };
+        s.abortKeyDown = [this](AbortKey key) { return key == AbortKey::kEscape ? escapeKey : ctrlKey; };
         s.drainEvents = [] { QCoreApplication::processEvents(); };
         s.now = [this] { return now; };
         s.httpGet = [this](const std::string& url, std::string& body) {
@@ -106,7 +106,9 @@ public:
     int messageBoxAnswer = IDOK;
     QStringList filesToOpen;
     QString fileToSave;
-    bool abortKey = false;
+    // The abort keys held.
+    bool escapeKey = false;
+    bool ctrlKey = false;
     std::time_t now = 1300000000;
     std::string httpBody;
     bool httpOk = false;

@@ -1,4 +1,5 @@
 #include <QHeaderView>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <ctime>
@@ -25,6 +26,7 @@
 #include "config/MakerServers.h"
 #include "controls/CBitmapProgressCtrl.h"
 #include "controls/CStyledListCtrl.h"
+#include "platform/AbortKeyWatcher.h"
 #include "platform/CComboBox.h"
 #include "system/CurrentSystem.h"
 #include "system/MainTitle.h"
@@ -343,7 +345,7 @@ TEST_F(AnalysePageTest, CancelledCountLeavesTheEmptyTableAndAMessage)
     // More than 233 rows: the count tests the abort keys.
     std::vector<SystemRow> rows(300, Row({1, 2, 3, 4, 5, 6}));
     SetAppliedSystem(rows, 6, 6);
-    m_platform.abortKey = true;
+    m_platform.escapeKey = true;
     Click(IDC_ANALYSE_COUNT_3ER);
     EXPECT_EQ(m_platform.messages, (std::vector<QString>{"Abbruch durch Benutzer!"}));
     EXPECT_EQ(List()->GetColumnCount(), 2);
@@ -414,7 +416,7 @@ TEST_F(AnalysePageTest, GuaranteeChecksReportKeptAndFirstProblemDraw)
 TEST_F(AnalysePageTest, CancelledGuaranteeKeepsItsInterimTable)
 {
     SetAppliedSystem({Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12})}, 6, 12);
-    m_platform.abortKey = true;
+    m_platform.escapeKey = true;
     Click(IDC_ANALYSE_GUARANTEE3);
     EXPECT_EQ(m_platform.messages, (std::vector<QString>{"Abbruch durch Benutzer!"}));
     ASSERT_EQ(Rows(), 7);
@@ -943,6 +945,74 @@ TEST_F(AnalysePageTest, WinTableRefusesOtherRowSizesAndSmallSystems)
                               "Operation wurde abgebrochen!"),
             "Fehler: Lottosystem hat weniger als 7 Systemzahlen!\r\nDie Operation wurde abgebrochen!"}));
     ExpectActionButtons(true);
+}
+
+// The win table, summary and detail, on the interface thread and on the
+// worker threads, stops for Escape alone: Ctrl held does not stop it. The
+// page's other long actions stop for either key. The keys are held in the
+// program, as the key watcher follows them.
+TEST_F(AnalysePageTest, TheWinTableStopsForEscapeOnlyTheOtherActionsForCtrlToo)
+{
+    InTempDir dir;
+    const AbortKeyWatcher& watcher = AbortKeyWatcher::Instance();
+    Platform::Seams().abortKeyDown = [&watcher](AbortKey key) { return watcher.IsKeyDown(key); };
+    // The keys go to the window that has the keyboard.
+    m_host.activateWindow();
+    QCoreApplication::processEvents();
+    QWindow* window = m_host.windowHandle();
+    ASSERT_NE(window, nullptr);
+    const std::vector<SystemRow> sixteen = {Row({1, 2, 3, 4, 5, 6}), Row({7, 8, 9, 10, 11, 12}),
+                                            Row({11, 12, 13, 14, 15, 16})};
+    const std::vector<SystemRow> manyRows(300, Row({1, 2, 3, 4, 5, 6}));
+    struct Case
+    {
+        const char* what;
+        const std::vector<SystemRow>* rows;  // nullptr: the seven six-number rows of 1 to 7
+        int nSystemNumbers;
+        bool bGrafisch;
+        int button;
+        Qt::Key key;
+        bool bCancelled;
+        bool bPage;  // gewinntabelle.html written
+    };
+    const Case cases[] = {
+        {"detail win table, interface thread, Ctrl", nullptr, 7, false, IDC_ANALYSE_WIN_TABLE,
+         Qt::Key_Control, false, true},
+        {"detail win table, interface thread, Escape", nullptr, 7, false, IDC_ANALYSE_WIN_TABLE,
+         Qt::Key_Escape, true, false},
+        {"detail win table, worker threads, Ctrl", &sixteen, 16, false, IDC_ANALYSE_WIN_TABLE,
+         Qt::Key_Control, false, true},
+        {"detail win table, worker threads, Escape", &sixteen, 16, false, IDC_ANALYSE_WIN_TABLE,
+         Qt::Key_Escape, true, false},
+        {"summary win table, Ctrl", nullptr, 7, true, IDC_ANALYSE_WIN_TABLE, Qt::Key_Control, false, false},
+        {"summary win table, Escape", nullptr, 7, true, IDC_ANALYSE_WIN_TABLE, Qt::Key_Escape, true, false},
+        {"3-er count of 300 rows, Ctrl", &manyRows, 6, false, IDC_ANALYSE_COUNT_3ER, Qt::Key_Control, true,
+         false},
+        {"3-er count of 300 rows, Escape", &manyRows, 6, false, IDC_ANALYSE_COUNT_3ER, Qt::Key_Escape, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.Path() / "gewinntabelle.html");
+        m_platform.messages.clear();
+        SetAppliedSystem(c.rows ? *c.rows : SixOfSeven(), 6, c.nSystemNumbers);
+        if ((Page().IsDlgButtonChecked(IDC_ANALYSE_GRAFISCH) != 0) != c.bGrafisch)
+            Click(IDC_ANALYSE_GRAFISCH);
+        QTest::keyPress(window, c.key);
+        ASSERT_TRUE(watcher.IsAbortKeyDown()) << "the key is not held";
+        Click(c.button);
+        EXPECT_TRUE(watcher.IsAbortKeyDown()) << "the key was let go during the action";
+        QTest::keyRelease(window, c.key);
+        if (c.bCancelled) {
+            EXPECT_EQ(m_platform.messages, (std::vector<QString>{"Abbruch durch Benutzer!"}));
+        } else {
+            EXPECT_TRUE(m_platform.messages.empty());
+            EXPECT_GT(Rows(), 0);
+            EXPECT_EQ(Page().Item<CBitmapProgressCtrl>(IDC_ANALYSE_PROGRESS)->GetPos(), 99);
+        }
+        EXPECT_EQ(std::filesystem::exists(dir.Path() / "gewinntabelle.html"), c.bPage);
+        ExpectActionButtons(true);
+    }
 }
 
 TEST_F(AnalysePageTest, ClosingTheWindowDuringAnActionStopsItSilentlyThenCloses)

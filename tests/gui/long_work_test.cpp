@@ -1,3 +1,5 @@
+#include <QMessageBox>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -32,8 +34,8 @@ int CountTo(int steps, const AnalysisCallbacks& cb, int& stepsDone)
     return kAnalysisOk;
 }
 
-// The controls page with the abort key scripted: it is down from the
-// abortFromLook-th look at the keyboard on (0: never).
+// The controls page with the abort keys scripted: the key looked at is down
+// from the abortFromLook-th look at the keyboard on (0: never).
 class LongWorkTest : public ::testing::Test
 {
 protected:
@@ -42,7 +44,10 @@ protected:
         m_page.page.progress.SetRange(0, 99);
         auto& seams = Platform::Seams();
         seams.drainEvents = [this] { ++m_nDrains; };
-        seams.abortKeyDown = [this] { return ++m_nLooks >= m_nAbortFromLook && m_nAbortFromLook > 0; };
+        seams.abortKeyDown = [this](AbortKey key) {
+            m_looks.push_back(key);
+            return static_cast<int>(m_looks.size()) >= m_nAbortFromLook && m_nAbortFromLook > 0;
+        };
     }
 
     CStyledListCtrl& List() { return m_page.page.list; }
@@ -50,7 +55,7 @@ protected:
     ScriptedPlatform m_platform;
     ShownControlsPage m_page;
     int m_nDrains = 0;
-    int m_nLooks = 0;
+    std::vector<AbortKey> m_looks;  // the keys looked at, in order
     int m_nAbortFromLook = 0;
 };
 
@@ -75,7 +80,7 @@ TEST_F(LongWorkTest, ProgressTablesDrainingAndTheCancelTest)
     };
     for (const Case& c : cases) {
         m_nDrains = 0;
-        m_nLooks = 0;
+        m_looks.clear();
         m_nAbortFromLook = c.abortFromLook;
         CLongWork work(&m_page.page.progress, &List());
         int stepsDone = 0;
@@ -85,6 +90,10 @@ TEST_F(LongWorkTest, ProgressTablesDrainingAndTheCancelTest)
         EXPECT_EQ(stepsDone, c.stepsDone) << label;
         EXPECT_EQ(m_nDrains, c.drains) << label;
         EXPECT_EQ(m_page.page.progress.GetPos(), c.barPos) << label;
+        // Each test looks at Escape, and after the drain at Ctrl.
+        for (std::size_t look = 0; look < m_looks.size(); ++look)
+            EXPECT_EQ(m_looks[look], look % 2 == 0 ? AbortKey::kEscape : AbortKey::kCtrl)
+                << label << ", look " << look;
         // The list shows the last interim table, whole and alone.
         ASSERT_EQ(List().GetItemCount(), 2) << label;
         EXPECT_EQ(List().GetItemText(0, 1), QString::fromUtf8(c.lastStep)) << label;
@@ -160,7 +169,7 @@ TEST_F(LongWorkTest, WithoutControlsOnlyTheQueueAndTheKeysAreUsed)
 // is left. Ctrl held in another program, which the desktop reports, is not.
 TEST_F(LongWorkTest, AbortKeysAreThoseHeldInThisProgram)
 {
-    Platform::Seams().abortKeyDown = [] { return AbortKeyWatcher::Instance().IsAbortKeyDown(); };
+    Platform::Seams().abortKeyDown = [](AbortKey k) { return AbortKeyWatcher::Instance().IsKeyDown(k); };
     QWidget* control = &List();
     QWindow* window = m_page.host.windowHandle();
     ASSERT_NE(window, nullptr);
@@ -211,6 +220,55 @@ TEST_F(LongWorkTest, AbortKeysAreThoseHeldInThisProgram)
     for (const Step& step : steps) {
         step.act();
         EXPECT_EQ(CLongWork::CancelRequested(), step.bHeld) << step.what;
+    }
+}
+
+// A modal window blocks the program's other windows, and the toolkit drops
+// the key events that the window system sends to a blocked window, a key's
+// release among them. A key held when a message box opens counts as
+// released from then on, so that a release lost that way cannot leave it
+// down; a key pressed and released in the box itself is followed as usual.
+TEST_F(LongWorkTest, AKeyReleaseThatAMessageBoxKeepsFromTheProgramCountsAsReleased)
+{
+    const AbortKeyWatcher& watcher = AbortKeyWatcher::Instance();
+    QWindow* window = m_page.host.windowHandle();
+    ASSERT_NE(window, nullptr);
+    struct Case
+    {
+        const char* what;
+        Qt::Key key;
+        bool bInTheBox;  // pressed again and released in the box
+    };
+    const Case cases[] = {
+        {"Ctrl, released towards the blocked window", Qt::Key_Control, false},
+        {"Escape, released towards the blocked window", Qt::Key_Escape, false},
+        // (Escape pressed in the box closes it.)
+        {"Ctrl, held in the box and released there", Qt::Key_Control, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::keyPress(window, c.key);
+        EXPECT_TRUE(watcher.IsAbortKeyDown()) << "pressed in the main window";
+        {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("KAVO"),
+                            QStringLiteral("Abbruch durch Benutzer!"), QMessageBox::Ok, &m_page.host);
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+            QCoreApplication::processEvents();
+            ASSERT_NE(box.windowHandle(), nullptr);
+            if (c.bInTheBox) {
+                QTest::keyPress(box.windowHandle(), c.key);
+                EXPECT_TRUE(watcher.IsAbortKeyDown()) << "pressed in the box";
+                QTest::keyRelease(box.windowHandle(), c.key);
+                EXPECT_FALSE(watcher.IsAbortKeyDown()) << "released in the box";
+            } else {
+                QTest::keyRelease(window, c.key);
+            }
+            box.done(QMessageBox::Ok);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(watcher.IsAbortKeyDown()) << "still down after the box closed";
+        EXPECT_FALSE(CLongWork::CancelRequested());
     }
 }
 

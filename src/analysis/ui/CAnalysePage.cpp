@@ -329,10 +329,9 @@ AnalysisCallbacks CAnalysePage::ActionCallbacks(CLongWork& work, bool bEscapeOnl
             ShowTable(work, *pace->pending);
             pace->pending.reset();
         }
-        // The abort seam reports Escape or Ctrl held.
         const CAnalysePageModel::CancelSeams seams{
-            [] { return Platform::IsAbortKeyDown(); },
-            [] { return Platform::IsAbortKeyDown(); },
+            [] { return Platform::IsAbortKeyDown(AbortKey::kEscape); },
+            [] { return Platform::IsAbortKeyDown(AbortKey::kCtrl); },
             [] { Platform::DrainEvents(); },
         };
         m_lastCancel = m_model.TestCancel(seams, bEscapeOnly);

@@ -24,10 +24,10 @@ CLongWork::CLongWork(CBitmapProgressCtrl* progress, CStyledListCtrl* list)
 
 bool CLongWork::CancelRequested()
 {
-    if (Platform::IsAbortKeyDown())
+    if (Platform::IsAbortKeyDown(AbortKey::kEscape))
         return true;
     Platform::DrainEvents();
-    return Platform::IsAbortKeyDown();
+    return Platform::IsAbortKeyDown(AbortKey::kCtrl);
 }
 
 void CLongWork::ShowTable(const AnalysisTable& table)

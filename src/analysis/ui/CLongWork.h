@@ -23,8 +23,8 @@ public:
     // Valid while this object lives.
     const AnalysisCallbacks& Callbacks() const { return m_callbacks; }
 
-    // The cancel test: an abort key held now, or, once the queue has been
-    // drained, held then.
+    // The cancel test: Escape held now, or, once the queue has been drained,
+    // Ctrl held then.
     static bool CancelRequested();
     // Shows a two-column table in the list in place of what it showed; row
     // r has r as its item data.
