@@ -25,11 +25,6 @@ bool AbortKeyWatcher::IsKeyDown(AbortKey key) const
     return key == AbortKey::kEscape ? m_bEscapeDown : m_bCtrlDown;
 }
 
-bool AbortKeyWatcher::IsAbortKeyDown() const
-{
-    return m_bEscapeDown || m_bCtrlDown;
-}
-
 void AbortKeyWatcher::ReleaseBoth()
 {
     m_bEscapeDown = m_bCtrlDown = false;

@@ -20,8 +20,6 @@ class AbortKeyWatcher : public QObject
 public:
     static AbortKeyWatcher& Instance();
     bool IsKeyDown(AbortKey key) const;
-    // Either key.
-    bool IsAbortKeyDown() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -164,6 +164,12 @@ inline void ClickButton(CDialog& dlg, int id)
     b->click();
 }
 
+// The key on the keyboard of an abort key.
+inline Qt::Key QtKeyOf(AbortKey key)
+{
+    return key == AbortKey::kEscape ? Qt::Key_Escape : Qt::Key_Control;
+}
+
 // Sends a key press to a widget.
 inline void PressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {

@@ -971,25 +971,26 @@ TEST_F(AnalysePageTest, TheWinTableStopsForEscapeOnlyTheOtherActionsForCtrlToo)
         int nSystemNumbers;
         bool bGrafisch;
         int button;
-        Qt::Key key;
+        AbortKey key;
         bool bCancelled;
         bool bPage;  // gewinntabelle.html written
     };
     const Case cases[] = {
         {"detail win table, interface thread, Ctrl", nullptr, 7, false, IDC_ANALYSE_WIN_TABLE,
-         Qt::Key_Control, false, true},
+         AbortKey::kCtrl, false, true},
         {"detail win table, interface thread, Escape", nullptr, 7, false, IDC_ANALYSE_WIN_TABLE,
-         Qt::Key_Escape, true, false},
+         AbortKey::kEscape, true, false},
         {"detail win table, worker threads, Ctrl", &sixteen, 16, false, IDC_ANALYSE_WIN_TABLE,
-         Qt::Key_Control, false, true},
+         AbortKey::kCtrl, false, true},
         {"detail win table, worker threads, Escape", &sixteen, 16, false, IDC_ANALYSE_WIN_TABLE,
-         Qt::Key_Escape, true, false},
-        {"summary win table, Ctrl", nullptr, 7, true, IDC_ANALYSE_WIN_TABLE, Qt::Key_Control, false, false},
-        {"summary win table, Escape", nullptr, 7, true, IDC_ANALYSE_WIN_TABLE, Qt::Key_Escape, true, false},
-        {"3-er count of 300 rows, Ctrl", &manyRows, 6, false, IDC_ANALYSE_COUNT_3ER, Qt::Key_Control, true,
+         AbortKey::kEscape, true, false},
+        {"summary win table, Ctrl", nullptr, 7, true, IDC_ANALYSE_WIN_TABLE, AbortKey::kCtrl, false, false},
+        {"summary win table, Escape", nullptr, 7, true, IDC_ANALYSE_WIN_TABLE, AbortKey::kEscape, true,
          false},
-        {"3-er count of 300 rows, Escape", &manyRows, 6, false, IDC_ANALYSE_COUNT_3ER, Qt::Key_Escape, true,
+        {"3-er count of 300 rows, Ctrl", &manyRows, 6, false, IDC_ANALYSE_COUNT_3ER, AbortKey::kCtrl, true,
          false},
+        {"3-er count of 300 rows, Escape", &manyRows, 6, false, IDC_ANALYSE_COUNT_3ER, AbortKey::kEscape,
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -998,11 +999,11 @@ TEST_F(AnalysePageTest, TheWinTableStopsForEscapeOnlyTheOtherActionsForCtrlToo)
         SetAppliedSystem(c.rows ? *c.rows : SixOfSeven(), 6, c.nSystemNumbers);
         if ((Page().IsDlgButtonChecked(IDC_ANALYSE_GRAFISCH) != 0) != c.bGrafisch)
             Click(IDC_ANALYSE_GRAFISCH);
-        QTest::keyPress(window, c.key);
-        ASSERT_TRUE(watcher.IsAbortKeyDown()) << "the key is not held";
+        QTest::keyPress(window, QtKeyOf(c.key));
+        ASSERT_TRUE(watcher.IsKeyDown(c.key)) << "the key is not held";
         Click(c.button);
-        EXPECT_TRUE(watcher.IsAbortKeyDown()) << "the key was let go during the action";
-        QTest::keyRelease(window, c.key);
+        EXPECT_TRUE(watcher.IsKeyDown(c.key)) << "the key was let go during the action";
+        QTest::keyRelease(window, QtKeyOf(c.key));
         if (c.bCancelled) {
             EXPECT_EQ(m_platform.messages, (std::vector<QString>{"Abbruch durch Benutzer!"}));
         } else {

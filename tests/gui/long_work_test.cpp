@@ -236,19 +236,19 @@ TEST_F(LongWorkTest, AKeyReleaseThatAMessageBoxKeepsFromTheProgramCountsAsReleas
     struct Case
     {
         const char* what;
-        Qt::Key key;
+        AbortKey key;
         bool bInTheBox;  // pressed again and released in the box
     };
     const Case cases[] = {
-        {"Ctrl, released towards the blocked window", Qt::Key_Control, false},
-        {"Escape, released towards the blocked window", Qt::Key_Escape, false},
+        {"Ctrl, released towards the blocked window", AbortKey::kCtrl, false},
+        {"Escape, released towards the blocked window", AbortKey::kEscape, false},
         // (Escape pressed in the box closes it.)
-        {"Ctrl, held in the box and released there", Qt::Key_Control, true},
+        {"Ctrl, held in the box and released there", AbortKey::kCtrl, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTest::keyPress(window, c.key);
-        EXPECT_TRUE(watcher.IsAbortKeyDown()) << "pressed in the main window";
+        QTest::keyPress(window, QtKeyOf(c.key));
+        EXPECT_TRUE(watcher.IsKeyDown(c.key)) << "pressed in the main window";
         {
             QMessageBox box(QMessageBox::Information, QStringLiteral("KAVO"),
                             QStringLiteral("Abbruch durch Benutzer!"), QMessageBox::Ok, &m_page.host);
@@ -257,18 +257,18 @@ TEST_F(LongWorkTest, AKeyReleaseThatAMessageBoxKeepsFromTheProgramCountsAsReleas
             QCoreApplication::processEvents();
             ASSERT_NE(box.windowHandle(), nullptr);
             if (c.bInTheBox) {
-                QTest::keyPress(box.windowHandle(), c.key);
-                EXPECT_TRUE(watcher.IsAbortKeyDown()) << "pressed in the box";
-                QTest::keyRelease(box.windowHandle(), c.key);
-                EXPECT_FALSE(watcher.IsAbortKeyDown()) << "released in the box";
+                QTest::keyPress(box.windowHandle(), QtKeyOf(c.key));
+                EXPECT_TRUE(watcher.IsKeyDown(c.key)) << "pressed in the box";
+                QTest::keyRelease(box.windowHandle(), QtKeyOf(c.key));
+                EXPECT_FALSE(watcher.IsKeyDown(c.key)) << "released in the box";
             } else {
-                QTest::keyRelease(window, c.key);
+                QTest::keyRelease(window, QtKeyOf(c.key));
             }
             box.done(QMessageBox::Ok);
             QCoreApplication::processEvents();
         }
-        EXPECT_FALSE(watcher.IsAbortKeyDown()) << "still down after the box closed";
-        EXPECT_FALSE(CLongWork::CancelRequested());
+        EXPECT_FALSE(watcher.IsKeyDown(c.key)) << "still down after the box closed";
+        EXPECT_FALSE(CLongWork::CancelRequested()) << "a key counts as held";
     }
 }
 
