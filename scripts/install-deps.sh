@@ -15,12 +15,14 @@ run_packages=(
 )
 # GoogleTest, Google Benchmark, Clang for the fuzzers and the formatting
 # check, an X server with a window manager and the tools that drive the
-# program on it, and Python for the artwork generator's test.
+# program on it, Python for the artwork generator's test, and libacl for the
+# saving tests.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
   xvfb openbox xdotool x11-utils
   python3  # the test that the artwork generator reproduces resources/res
+  libacl1-dev  # the saving tests set and read the ACLs of the files they replace
 )
 
 case "${1:-test}" in

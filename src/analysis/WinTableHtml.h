@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/AtomicFile.h"
+#include "config/ReplaceFile.h"
 
 // The page "gewinntabelle.html": the detail win table as an HTML page in
 // ISO-8859-1 with CR LF line ends, built from the list rows' texts
@@ -30,10 +30,10 @@ std::string HtmlEscaped(std::string_view text);
 inline constexpr const char* kTextWinTableHtmlNotWritten =
     "Fehler: Die Datei \"gewinntabelle.html\" konnte nicht geschrieben werden!";
 
-// Writes the page to `path` as a whole or not at all (a new file renamed over
-// the old one): 0, or -1 when it cannot be written (an earlier file stays as
+// Writes the page to `path`, keeping who may read and write an earlier file
+// (ReplaceFile): 0, or -1 when it cannot be written (an earlier file stays as
 // it was). Inline, so that only its callers link the file layer.
 inline int WriteWinTableHtmlFile(const std::string& path, const std::string& page)
 {
-    return ReplaceFileAtomically(path, page) ? 0 : -1;
+    return ReplaceFile(path, page) ? 0 : -1;
 }

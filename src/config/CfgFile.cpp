@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "config/AtomicFile.h"
 #include "config/DecimalInt.h"
+#include "config/ReplaceFile.h"
 
 namespace fs = std::filesystem;
 
@@ -82,9 +82,10 @@ std::FILE* OpenRegularFile(const std::string& path)
     return f;
 }
 
-// Writes the lines, each ending in CR LF, as the whole new file: replaced as
-// a whole through a new file beside it, or rewritten in place where the folder
-// refuses a new file.
+// Writes the lines, each ending in CR LF, as the whole new file, which keeps
+// who may read and write it: replaced through a new file beside it, or
+// rewritten in place where that cannot keep them or the folder refuses a new
+// file (kavo.cfg may be writable in a folder that is not).
 int ReplaceFile(const fs::path& path, const CCfgFile::LineList& lines)
 {
     std::string bytes;
@@ -92,7 +93,8 @@ int ReplaceFile(const fs::path& path, const CCfgFile::LineList& lines)
         bytes += line;
         bytes += "\r\n";
     }
-    return ReplaceFileOrWriteInPlace(path.string(), bytes) ? CCfgFile::kOk : CCfgFile::kErrFile;
+    return ReplaceFile(path.string(), bytes, WhereNoNewFileCanBeMade::kRewriteInPlace) ? CCfgFile::kOk
+                                                                                       : CCfgFile::kErrFile;
 }
 
 }  // namespace

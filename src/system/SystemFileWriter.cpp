@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "config/AtomicFile.h"
+#include "config/ReplaceFile.h"
 #include "system/CurrentSystem.h"
 #include "system/MainTitle.h"
 #include "system/NumberText.h"
@@ -16,7 +16,7 @@ int WriteCurrentSystem(const std::string& path, const std::string& bytes, std::s
     message.clear();
     if (path.empty())
         return kWriteNoPath;
-    if (WriteFileAtomically(path, bytes) != kWriteOk) {
+    if (WriteWholeFile(path, bytes) != kWriteOk) {
         message = WriteFailedMessage(path);
         return kWriteFailed;
     }
@@ -60,11 +60,11 @@ std::string FormatCrossScheme(const std::vector<SystemRow>& rows, int nRows)
     return s;
 }
 
-int WriteFileAtomically(const std::string& path, const std::string& bytes)
+int WriteWholeFile(const std::string& path, const std::string& bytes)
 {
     if (path.empty())
         return kWriteNoPath;
-    return ReplaceFileAtomically(path, bytes) ? kWriteOk : kWriteFailed;
+    return ReplaceFile(path, bytes) ? kWriteOk : kWriteFailed;
 }
 
 std::string DefaultSystemFileName(const std::string& systemName)

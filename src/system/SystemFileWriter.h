@@ -24,10 +24,11 @@ enum WriteFileCode : int {
     kWriteNoSystem = 3,  // no current system: nothing written
 };
 
-// Writes the bytes to a temporary file beside `path` and renames it over
-// `path`, so an existing file is replaced whole or not at all; a read-only
-// file is refused and stays as it was (ReplaceFileAtomically).
-int WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Writes the bytes as the whole file at `path`, keeping who may read and write
+// an existing one: through a new file renamed over it, or rewritten in place
+// where only that keeps them; a read-only file is refused and stays as it was
+// (ReplaceFile).
+int WriteWholeFile(const std::string& path, const std::string& bytes);
 
 inline constexpr const char* kNoSystemMessage = "Kein System vorhanden!";
 

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -43,16 +42,7 @@ bool RunUnprivileged(const std::function<bool()>& work)
 {
     if (::geteuid() != 0)
         return work();
-    return RunInChildProcess(
-               [&] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 && work() ? 0 : 1; }) == 0;
-}
-
-// The inode number of the file at `path`: a file replaced through a new one
-// gets another, one rewritten in place keeps its own.
-ino_t InodeOf(const std::string& path)
-{
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    return RunInChildProcess([&] { return BecomeUser(65534, {65534}) && work() ? 0 : 1; }) == 0;
 }
 
 }  // namespace
@@ -476,7 +466,7 @@ TEST_F(CfgFileTest, SaveThatFailsPartwayKeepsTheOldFile)
             WriteBytes(path, old);
             ::chmod(path.c_str(), 0666);
             ::chmod(folder.c_str(), c.folder == Folder::kReadOnly ? 0555 : 0777);
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            if (!BecomeUser(65534, {65534}))
                 return 10;
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{c.sizeLimit, c.sizeLimit};
@@ -502,33 +492,6 @@ TEST_F(CfgFileTest, SaveThatFailsPartwayKeepsTheOldFile)
     if (!skipped.empty())
         GTEST_SKIP() << "no file system of its own could be mounted for: " << skipped.front();
 }
-
-namespace {
-
-// The folder whose hidden files a SIGXFSZ handler looks at, and the widest
-// mode it saw among them (-1: none seen). Set in a child process only.
-const char* g_watchedFolder = nullptr;
-volatile sig_atomic_t g_widestHiddenMode = -1;
-
-// Runs as a write fails at the file-size limit, while the file written
-// exists: notes the mode bits of every hidden file of the folder. The failed
-// write has just returned from the kernel, not from inside an allocation.
-void NoteHiddenFileModes(int)
-{
-    DIR* dir = ::opendir(g_watchedFolder);
-    if (dir == nullptr)
-        return;
-    while (const dirent* entry = ::readdir(dir)) {
-        struct stat st;
-        if (entry->d_name[0] == '.' && std::string_view(entry->d_name) != "." &&
-            std::string_view(entry->d_name) != ".." && ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0)
-            g_widestHiddenMode =
-                static_cast<int>(st.st_mode & 0777) | (g_widestHiddenMode < 0 ? 0 : g_widestHiddenMode);
-    }
-    ::closedir(dir);
-}
-
-}  // namespace
 
 // The new file that replaces kavo.cfg is never readable by more than the old
 // file while its bytes are written (kavo.cfg may hold passwords); a new
@@ -564,8 +527,7 @@ TEST_F(CfgFileTest, TheReplacementIsNeverReadableByMoreThanTheFileItReplaces)
         ASSERT_EQ(::pipe(channel), 0);
         const int code = RunInChildProcess([&] {
             ::umask(022);
-            g_watchedFolder = folder.c_str();
-            std::signal(SIGXFSZ, NoteHiddenFileModes);
+            hidden_file_watch::Watch(folder.c_str());
             const rlimit limit{1024, 1024};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return 1;
@@ -577,7 +539,10 @@ TEST_F(CfgFileTest, TheReplacementIsNeverReadableByMoreThanTheFileItReplaces)
             }
             if (f.Save() != -1)
                 return 2;
-            const int widest = g_widestHiddenMode;
+            int widest = -1;
+            for (int i = 0; i < hidden_file_watch::g_count; ++i)
+                widest =
+                    std::max(widest, 0) | static_cast<int>(hidden_file_watch::g_seen[i].st.st_mode & 0777);
             return ::write(channel[1], &widest, sizeof widest) == sizeof widest ? 0 : 3;
         });
         int widest = -1;

@@ -10,9 +10,14 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +90,22 @@ private:
     std::filesystem::path m_old;
 };
 
+// The inode number of the file at `path`: a file replaced through a new one
+// gets another, one rewritten in place keeps its own.
+inline ino_t InodeOf(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Makes this process (a child of a test run as root) the user `uid` with the
+// groups `groups`, the first of them its primary group, and no others.
+inline bool BecomeUser(uid_t uid, const std::vector<gid_t>& groups)
+{
+    return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(groups.front()) == 0 &&
+           ::setuid(uid) == 0;
+}
+
 // Runs `work` in a child process and answers its exit code, which is what
 // `work` answered; -1 when the child died of a signal or did not end within
 // `timeout` (it is then killed), so that work that blocks cannot hang the
@@ -109,6 +130,58 @@ inline int RunInChildProcess(const std::function<int()>& work,
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// Looks at the hidden files of a folder (the new file a save writes beside
+// the old one) at the moment a write fails at the file-size limit, while the
+// file written exists. For a child process with a small RLIMIT_FSIZE: Watch()
+// sets the handler of SIGXFSZ. Each hidden file is noted once, with its status
+// as it is then and a handle on it (O_PATH), through which its ACL can still be
+// read after it is gone (/proc/self/fd/N).
+namespace hidden_file_watch {
+
+struct Seen
+{
+    int fd;
+    struct stat st;
+};
+
+inline const char* g_folder = nullptr;
+inline Seen g_seen[8];
+inline volatile sig_atomic_t g_count = 0;
+
+// Runs as the write fails: the failed write has just returned from the kernel,
+// not from inside an allocation, so the directory functions are safe here.
+inline void OnFileSizeLimit(int)
+{
+    DIR* dir = ::opendir(g_folder);
+    if (dir == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        struct stat st;
+        if (name.front() != '.' || name == "." || name == ".." ||
+            g_count == static_cast<int>(std::size(g_seen)) ||
+            ::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0)
+            continue;
+        bool bKnown = false;
+        for (int i = 0; i < g_count; ++i)
+            bKnown = bKnown || g_seen[i].st.st_ino == st.st_ino;
+        if (!bKnown) {
+            g_seen[g_count] = {::openat(::dirfd(dir), entry->d_name, O_PATH | O_CLOEXEC), st};
+            g_count = g_count + 1;
+        }
+    }
+    ::closedir(dir);
+}
+
+inline void Watch(const char* folder)
+{
+    g_folder = folder;
+    g_count = 0;
+    std::signal(SIGXFSZ, OnFileSizeLimit);
+}
+
+}  // namespace hidden_file_watch
 
 // The ten stored draws as a new configuration holds them: date, Z1..Z6, ZZ,
 // then the quotas in cents for 3, 3 with ZZ, 4, 4 with ZZ, 5, 5 with ZZ.

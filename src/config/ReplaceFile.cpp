@@ -1,4 +1,4 @@
-#include "config/AtomicFile.h"
+#include "config/ReplaceFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -67,8 +68,10 @@ void SyncFolder(const fs::path& folder)
 namespace {
 
 // kFolderRefuses: no new file may be made in the folder (no permission, a
-// read-only file system); nothing was changed.
-enum class WriteResult { kDone, kFailed, kFolderRefuses };
+// read-only file system); kOnlyInPlace: a new file could not be the old one to
+// everyone (see TakeOverAccess), or the old file has another name too. Nothing
+// was changed in either case.
+enum class WriteResult { kDone, kFailed, kFolderRefuses, kOnlyInPlace };
 
 // Writes all of `size` bytes at `offset`; `done` counts the bytes written,
 // also when it fails partway.
@@ -94,6 +97,66 @@ bool WriteAndClose(int fd, const std::string& bytes)
     return (::close(fd) == 0) && ok;
 }
 
+// The extended attribute in which the kernel keeps a file's POSIX ACL.
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+
+// Reads a file's ACL through `get` (getxattr or fgetxattr bound to the file):
+// empty when it has none beyond its mode bits, or its file system keeps none.
+// False when it cannot be read.
+template <typename Get>
+bool ReadAcl(Get get, std::string& acl)
+{
+    acl.clear();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = get(nullptr, 0);
+        if (size < 0)
+            return errno == ENODATA || errno == ENOTSUP;
+        acl.resize(static_cast<std::size_t>(size));
+        const ssize_t n = get(acl.data(), acl.size());
+        if (n >= 0) {
+            acl.resize(static_cast<std::size_t>(n));
+            return true;
+        }
+        if (errno != ERANGE)  // ERANGE: it grew in between; ask again
+            return false;
+    }
+    return false;
+}
+
+bool ReadAcl(const fs::path& file, std::string& acl)
+{
+    return ReadAcl(
+        [&](char* data, std::size_t size) { return ::getxattr(file.c_str(), kAccessAcl, data, size); }, acl);
+}
+
+bool ReadAcl(int fd, std::string& acl)
+{
+    return ReadAcl([&](char* data, std::size_t size) { return ::fgetxattr(fd, kAccessAcl, data, size); },
+                   acl);
+}
+
+// Makes the new file `fd`, made by this process with no more than the old
+// file's bits for its owner, the old file to everyone: its owner, then its
+// group, its ACL (the old one, or none where the old file has none, whatever
+// default ACL the folder gave the new file) and its permission bits. In this
+// order the new file is at no step open to anyone the old one is closed to:
+// its group and other bits stay clear until the ACL, which they would
+// otherwise open, is the old one. False at the first step that fails (a user
+// who may not give a file away, a group the user is not in).
+bool TakeOverAccess(int fd, const struct stat& old, const std::string& oldAcl)
+{
+    struct stat now;
+    std::string acl;
+    return ::fstat(fd, &now) == 0 &&
+           (now.st_uid == old.st_uid || ::fchown(fd, old.st_uid, static_cast<gid_t>(-1)) == 0) &&
+           (now.st_gid == old.st_gid || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) &&
+           ReadAcl(fd, acl) &&
+           (acl == oldAcl ||
+            (oldAcl.empty() ? ::fremovexattr(fd, kAccessAcl)
+                            : ::fsetxattr(fd, kAccessAcl, oldAcl.data(), oldAcl.size(), 0)) == 0) &&
+           ::fchmod(fd, old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) == 0;
+}
+
 // The whole replacement through a new file beside the old one. Any failure
 // leaves the old file as it was.
 WriteResult Replace(const std::string& path, const std::string& bytes, fs::path& target)
@@ -115,13 +178,21 @@ WriteResult Replace(const std::string& path, const std::string& bytes, fs::path&
             return WriteResult::kFailed;
     }
 
-    // The new file is never readable by more than the file it replaces: it
-    // is made with no more than the old file's bits for its owner (the new
-    // file's owner is this process) and given the old file's owner and mode
-    // before the first byte goes in. A new file gets the usual mode, 0666
-    // less the umask.
-    const mode_t oldMode = old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
-    const mode_t createMode = exists ? (oldMode & S_IRWXU) : 0666;
+    // A file of several names keeps its other names only when it is
+    // rewritten in place.
+    if (exists && old.st_nlink > 1)
+        return WriteResult::kOnlyInPlace;
+    std::string oldAcl;
+    if (exists && !ReadAcl(target, oldAcl))
+        return WriteResult::kOnlyInPlace;
+
+    // The new file is never open to more people than the file it replaces:
+    // it is made with no more than the old file's bits for its owner (the
+    // new file's owner is this process), and takes over the old file's
+    // owner, group, ACL and mode before its first byte; where it cannot take
+    // them over, it is removed again and the old file is rewritten in place.
+    // A file that does not exist yet gets the usual mode, 0666 less the umask.
+    const mode_t createMode = exists ? (old.st_mode & S_IRWXU) : 0666;
     const fs::path folder = target.parent_path();
     fs::path temp;
     int fd = -1;
@@ -134,16 +205,13 @@ WriteResult Replace(const std::string& path, const std::string& bytes, fs::path&
     if (fd < 0)
         return error == EACCES || error == EPERM || error == EROFS ? WriteResult::kFolderRefuses
                                                                    : WriteResult::kFailed;
-    if (exists) {
-        // Best effort: changing the owner fails unless we are root or own the
-        // file already; then the new file stays ours, with the old mode.
-        const int rc = ::fchown(fd, old.st_uid, old.st_gid);
-        (void)rc;
-        const int rcMode = ::fchmod(fd, oldMode);
-        (void)rcMode;
+    std::error_code ec;
+    if (exists && !TakeOverAccess(fd, old, oldAcl)) {
+        ::close(fd);
+        fs::remove(temp, ec);
+        return WriteResult::kOnlyInPlace;
     }
     bool ok = WriteAndClose(fd, bytes);
-    std::error_code ec;
     if (ok) {
         fs::rename(temp, target, ec);
         ok = !ec;
@@ -218,17 +286,19 @@ bool RewriteInPlace(const fs::path& target, const std::string& bytes)
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
+bool ReplaceFile(const std::string& path, const std::string& bytes, WhereNoNewFileCanBeMade whereNoNewFile)
 {
     fs::path target;
-    return Replace(path, bytes, target) == WriteResult::kDone;
-}
-
-bool ReplaceFileOrWriteInPlace(const std::string& path, const std::string& bytes)
-{
-    fs::path target;
-    const WriteResult result = Replace(path, bytes, target);
-    if (result != WriteResult::kFolderRefuses)
-        return result == WriteResult::kDone;
-    return RewriteInPlace(target, bytes);
+    switch (Replace(path, bytes, target)) {
+        case WriteResult::kDone:
+            return true;
+        case WriteResult::kFailed:
+            return false;
+        case WriteResult::kOnlyInPlace:
+            return RewriteInPlace(target, bytes);
+        case WriteResult::kFolderRefuses:
+            return whereNoNewFile == WhereNoNewFileCanBeMade::kRewriteInPlace &&
+                   RewriteInPlace(target, bytes);
+    }
+    return false;
 }
