@@ -23,11 +23,13 @@ extern char** environ;
 namespace {
 
 // The kernel keeps a child's exit status for the parent to collect only while
-// SIGCHLD is not ignored (nor set to SA_NOCLDWAIT); a program may inherit
-// either from whoever started it, and then the launcher's answer would be
-// thrown away. Every process this program starts is collected by it, so
-// nothing relies on the kernel doing that, and the default is put back for
-// good.
+// SIGCHLD is neither ignored nor flagged SA_NOCLDWAIT; otherwise the
+// launcher's answer would be thrown away. A program may be started with
+// SIGCHLD ignored (an ignored signal stays ignored across exec, while exec
+// clears SA_NOCLDWAIT), and a library in the program may set either. Every
+// process this program starts is collected by it, so nothing relies on the
+// kernel doing that, and the default is put back for good; the launcher then
+// inherits it too.
 void KeepChildExitStatus()
 {
     struct sigaction action = {};
@@ -44,9 +46,9 @@ void KeepChildExitStatus()
 
 // Starts the launcher on `address` in a session of its own, so that it and
 // the browser it starts outlive the program and its terminal. It starts with
-// no signal blocked, and with the signals whose handling this program sets
-// for itself (SIGCHLD, SIGXFSZ) at their defaults, whatever the program had
-// or inherited. 0 when it could not be started.
+// no signal blocked, and with SIGXFSZ, which this program ignores, at its
+// default (SIGCHLD is at its default already, see KeepChildExitStatus). 0
+// when it could not be started.
 pid_t StartLauncher(const QString& launcher, const QByteArray& address)
 {
     const QByteArray path = QFile::encodeName(launcher);
@@ -58,7 +60,6 @@ pid_t StartLauncher(const QString& launcher, const QByteArray& address)
         return 0;
     sigset_t defaults;
     sigemptyset(&defaults);
-    sigaddset(&defaults, SIGCHLD);
     sigaddset(&defaults, SIGXFSZ);
     sigset_t none;
     sigemptyset(&none);

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
@@ -66,6 +67,27 @@ public:
 private:
     int m_signal;
     struct sigaction m_old = {};
+};
+
+// Blocks the signals for the life of the object (in this thread, the one that
+// starts the launcher), then puts the old mask back.
+class ScopedBlockedSignals
+{
+public:
+    explicit ScopedBlockedSignals(std::initializer_list<int> which)
+    {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int s : which)
+            sigaddset(&set, s);
+        pthread_sigmask(SIG_BLOCK, &set, &m_old);
+    }
+    ~ScopedBlockedSignals() { pthread_sigmask(SIG_SETMASK, &m_old, nullptr); }
+    ScopedBlockedSignals(const ScopedBlockedSignals&) = delete;
+    ScopedBlockedSignals& operator=(const ScopedBlockedSignals&) = delete;
+
+private:
+    sigset_t m_old;
 };
 
 // A press, release, double-click and release, as a double click arrives.
@@ -801,7 +823,7 @@ TEST_F(TicketPageTest, LauncherSaysWhetherTheTicketWasOpened)
     struct Case
     {
         const char* what;
-        const char* body;  // of the launcher script; nullptr: no launcher at all
+        const char* body;  // the shell script the launcher runs; nullptr: no launcher at all
         bool opened;
         bool foreground;  // still running after the wait, until the test ends it
     };
@@ -832,6 +854,9 @@ TEST_F(TicketPageTest, LauncherSaysWhetherTheTicketWasOpened)
     const ScopedEnv launcherDir("LAUNCHER_DIR", dir.string());
     // As the program runs: a write past a file-size limit fails, not kills.
     const ScopedSignal fileSizeSignal(SIGXFSZ, SIG_IGN);
+    // Signals the program (or a library in it) holds back are none of the
+    // launcher's business.
+    const ScopedBlockedSignals blocked({SIGUSR1, SIGTERM});
     UseRealShellOpen();
     for (const ChildSignal& child : childSignals)
         for (const Case& c : cases) {
@@ -841,22 +866,19 @@ TEST_F(TicketPageTest, LauncherSaysWhetherTheTicketWasOpened)
             std::filesystem::remove_all(dir);
             std::filesystem::create_directory(dir);
             if (c.body) {
-                const std::filesystem::path script = dir / "xdg-open";
-                std::ofstream(script) << "#!/bin/sh\n"
-                                      << "echo \"$$ $1 $(awk '/^SigIgn:/ { print $2 }' /proc/$$/status)\" "
-                                      << "> \"$LAUNCHER_DIR/started\"\n"
-                                      << c.body << "\n";
-                std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+                // The probe notes what it inherited, then runs the body.
+                std::filesystem::create_symlink(KAVO_LAUNCHER_PROBE, dir / "xdg-open");
+                std::ofstream(dir / "body") << c.body << "\n";
             }
             const ScopedEnv searched("PATH", c.body ? path : dir.string());
             Start();
             ApplySystem(TicketTestRows(13));
             Fill();
             const std::string address = Ticket(1)->GetLinkUrl();
-            std::string pid, argument, ignored;
+            std::string pid, argument, ignored, blockedInLauncher;
             auto readStarted = [&] {
                 std::ifstream started(dir / "started");
-                started >> pid >> argument >> ignored;
+                started >> pid >> argument >> ignored >> blockedInLauncher;
             };
             auto running = [&] { return !pid.empty() && std::filesystem::exists("/proc/" + pid); };
             // What the window does while the launcher is at work.
@@ -880,9 +902,16 @@ TEST_F(TicketPageTest, LauncherSaysWhetherTheTicketWasOpened)
             readStarted();
             if (c.body) {
                 EXPECT_EQ(argument, address) << "the launcher is given the address as it is";
-                const unsigned long long mask = std::stoull(ignored, nullptr, 16);
-                EXPECT_EQ(mask & (1ULL << (SIGCHLD - 1)), 0u) << "the launcher starts with SIGCHLD ignored";
-                EXPECT_EQ(mask & (1ULL << (SIGXFSZ - 1)), 0u) << "the launcher starts with SIGXFSZ ignored";
+                EXPECT_FALSE(blockedInLauncher.empty()) << "the launcher did not say what it inherited";
+                if (!blockedInLauncher.empty()) {
+                    const unsigned long long mask = std::stoull(ignored, nullptr, 16);
+                    EXPECT_EQ(mask & (1ULL << (SIGCHLD - 1)), 0u)
+                        << "the launcher starts with SIGCHLD ignored";
+                    EXPECT_EQ(mask & (1ULL << (SIGXFSZ - 1)), 0u)
+                        << "the launcher starts with SIGXFSZ ignored";
+                    EXPECT_EQ(std::stoull(blockedInLauncher, nullptr, 16), 0u)
+                        << "the launcher starts with signals blocked: " << blockedInLauncher;
+                }
             }
             if (c.opened) {
                 EXPECT_TRUE(m_platform.messages.empty());
