@@ -36,10 +36,11 @@ public:
     virtual ~CCfgFile();
 
     // Writes all lines to the file found by Load; 0, or -1 when the file is
-    // read-only or cannot be written. The file is replaced as a whole through
-    // a new file beside it, so a failed save leaves the old file intact; in a
-    // folder that refuses a new file it is rewritten in place, and a failure
-    // there puts the old bytes back.
+    // read-only or cannot be written. The file keeps its owner, group, mode
+    // and ACL: it is replaced as a whole through a new file beside it, so a
+    // failed save leaves the old file intact; where a new file cannot be the
+    // old one to everyone, or the folder refuses a new file, it is rewritten
+    // in place, and a failure there puts the old bytes back (ReplaceFile).
     virtual int Save();
     // Resolves `path` against the current directory, remembers it for every
     // later Save and reads the file; 0, or -1 when the path cannot be resolved
