@@ -86,7 +86,7 @@ std::FILE* OpenRegularFile(const std::string& path)
 // who may read and write it: replaced through a new file beside it, or
 // rewritten in place where that cannot keep them or the folder refuses a new
 // file (kavo.cfg may be writable in a folder that is not).
-int ReplaceFile(const fs::path& path, const CCfgFile::LineList& lines)
+int WriteLines(const fs::path& path, const CCfgFile::LineList& lines)
 {
     std::string bytes;
     for (const std::string& line : lines) {
@@ -194,7 +194,7 @@ int CCfgFile::Save()
         m_bDirty = 0;
         return kOk;
     }
-    if (ReplaceFile(fs::path(m_strPath), m_lines) != kOk)
+    if (WriteLines(fs::path(m_strPath), m_lines) != kOk)
         return kErrFile;
     m_bDirty = 0;
     return kOk;
