@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -539,10 +538,9 @@ TEST_F(CfgFileTest, TheReplacementIsNeverReadableByMoreThanTheFileItReplaces)
             }
             if (f.Save() != -1)
                 return 2;
-            int widest = -1;
+            int widest = hidden_file_watch::g_count > 0 ? 0 : -1;
             for (int i = 0; i < hidden_file_watch::g_count; ++i)
-                widest =
-                    std::max(widest, 0) | static_cast<int>(hidden_file_watch::g_seen[i].st.st_mode & 0777);
+                widest |= static_cast<int>(hidden_file_watch::g_seen[i].st.st_mode & 0777);
             return ::write(channel[1], &widest, sizeof widest) == sizeof widest ? 0 : 3;
         });
         int widest = -1;

@@ -158,9 +158,7 @@ int RunAs(const User& user, const std::function<int(std::string& word)>& work, s
 
 }  // namespace
 
-class ReplaceFileTest : public ConfigFolderTest
-{
-};
+using ReplaceFileTest = ConfigFolderTest;
 
 // A replacing save keeps who may read and write the file. It goes through a
 // new file beside the old one only where the new file can be the old one to
