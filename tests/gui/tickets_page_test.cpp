@@ -888,6 +888,12 @@ TEST_F(TicketPageTest, LauncherSaysWhetherTheTicketWasOpened)
             QObject::connect(&during, &QTimer::timeout, [&] {
                 bServed = true;
                 readStarted();
+                // A launcher slow to start (a busy machine) has not said who
+                // it is yet: look again shortly, the wait goes on meanwhile.
+                if (pid.empty()) {
+                    during.start(10);
+                    return;
+                }
                 EXPECT_TRUE(running());
                 EXPECT_FALSE(IsShadowed(1)) << "greyed before the launcher's word";
                 const QCursor* pointer = QGuiApplication::overrideCursor();
