@@ -1064,8 +1064,11 @@ TEST_F(AnalysePageTest, ClosingTheWindowAtAnyDrainOfTheWinTableWritesNoPage)
     Click(IDC_ANALYSE_WIN_TABLE);
     ASSERT_TRUE(std::filesystem::exists(dir.Path() / "gewinntabelle.html"));
     ASSERT_GT(nDrains, 8) << "a drain at least after each stage";
+    // How often the table drains by time depends on the machine's load: the
+    // closes go on, drain by drain, until one comes after the last drain of
+    // its run.
     for (const bool bCloseBox : {true, false})
-        for (int closeAt = 1; closeAt <= nDrains; ++closeAt) {
+        for (int closeAt = 1; closeAt <= 10 * nDrains; ++closeAt) {
             SCOPED_TRACE(std::string(bCloseBox ? "close box" : "ended") + " at drain " +
                          std::to_string(closeAt));
             std::filesystem::remove(dir.Path() / "gewinntabelle.html");
@@ -1088,6 +1091,10 @@ TEST_F(AnalysePageTest, ClosingTheWindowAtAnyDrainOfTheWinTableWritesNoPage)
                 QCoreApplication::processEvents();
             };
             Click(IDC_ANALYSE_WIN_TABLE);
+            if (drain < closeAt) {
+                EXPECT_GT(drain, 8) << "a drain at least after each stage";
+                break;
+            }
             EXPECT_FALSE(bClosedWhileRunning) << "the window waits for the win table";
             EXPECT_FALSE(m_host.isVisible());
             EXPECT_TRUE(m_platform.messages.empty());

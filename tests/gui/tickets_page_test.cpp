@@ -883,22 +883,23 @@ TEST_F(TicketPageTest, LauncherSaysWhetherTheTicketWasOpened)
             auto running = [&] { return !pid.empty() && std::filesystem::exists("/proc/" + pid); };
             // What the window does while the launcher is at work.
             bool bServed = false;
+            bool bBusy = false;
             QTimer during;
             during.setSingleShot(true);
             QObject::connect(&during, &QTimer::timeout, [&] {
                 bServed = true;
                 readStarted();
-                // A launcher slow to start (a busy machine) has not said who
-                // it is yet: look again shortly, the wait goes on meanwhile.
-                if (pid.empty()) {
-                    during.start(10);
-                    return;
+                if (!pid.empty()) {
+                    EXPECT_TRUE(running());
+                    EXPECT_FALSE(IsShadowed(1)) << "greyed before the launcher's word";
+                    const QCursor* pointer = QGuiApplication::overrideCursor();
+                    bBusy = pointer && pointer->shape() == Qt::BusyCursor;
                 }
-                EXPECT_TRUE(running());
-                EXPECT_FALSE(IsShadowed(1)) << "greyed before the launcher's word";
-                const QCursor* pointer = QGuiApplication::overrideCursor();
-                EXPECT_TRUE(pointer && pointer->shape() == Qt::BusyCursor)
-                    << "no busy pointer during the wait";
+                // On a busy machine the launcher may not have said who it is
+                // yet, or the wait may have begun late: look again shortly
+                // while the wait goes on.
+                if (!bBusy)
+                    during.start(10);
             });
             during.start(300);
 
@@ -931,6 +932,7 @@ TEST_F(TicketPageTest, LauncherSaysWhetherTheTicketWasOpened)
             }
             if (c.foreground) {
                 EXPECT_TRUE(bServed) << "the event queue was not served during the wait";
+                EXPECT_TRUE(bBusy) << "no busy pointer during the wait";
                 EXPECT_TRUE(running()) << "the launcher was ended";
                 std::ofstream(dir / "end");
                 for (int i = 0; i < 250 && running(); ++i)
